@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Replaces every occurrence of `from` by `to` in place.
+void KarakterDegistir(QString &text, QChar from, QChar to);
+
+// Maps Ş ş İ ı Ğ ğ to the characters the ERP stores them as (þ Þ Ý ý Ð ð).
+QString TurkceKarakterCevir(const QString &text);

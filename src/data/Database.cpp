@@ -1,0 +1,278 @@
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/Dialect.h"
+#include "data/SqlScript.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("dernova-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QSqlDatabase handle(const QString &name)
+{
+    return QSqlDatabase::database(name, false);
+}
+
+} // namespace
+
+Database::Database()
+    : m_name(nextConnectionName())
+{
+}
+
+Database::~Database()
+{
+    close();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+}
+
+void Database::open(const ConnectionSettings &settings, bool mustExist)
+{
+    close();
+    m_settings = settings;
+    if (settings.backend == Backend::Sqlite) {
+        if (settings.database.isEmpty())
+            throw DbError(DbError::Kind::Connection, QStringLiteral("No database file is set."));
+        if (mustExist && !QFileInfo::exists(settings.database))
+            throw DbError(DbError::Kind::Connection,
+                          QStringLiteral("The database file %1 does not exist.").arg(settings.database));
+    }
+    if (!QSqlDatabase::isDriverAvailable(qtDriverName(settings.backend)))
+        throw DbError(DbError::Kind::Connection,
+                      QStringLiteral("The Qt SQL driver %1 is not installed.").arg(qtDriverName(settings.backend)));
+
+    QSqlDatabase db = QSqlDatabase::contains(m_name) ? handle(m_name)
+                                                     : QSqlDatabase::addDatabase(qtDriverName(settings.backend), m_name);
+    db.setDatabaseName(settings.database);
+    if (settings.backend == Backend::Postgres) {
+        db.setHostName(settings.host);
+        db.setPort(settings.port);
+        db.setUserName(settings.userName);
+        db.setPassword(settings.password);
+    }
+    db.setConnectOptions(Dialect::connectOptions(settings));
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        throw DbError(DbError::Kind::Connection,
+                      QStringLiteral("Cannot open %1: %2").arg(settings.describe(), err.text().trimmed()),
+                      err.nativeErrorCode());
+    }
+    try {
+        applySessionSettings();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::run(const QString &sql)
+{
+    if (!isOpen())
+        throw DbError(DbError::Kind::Connection, QStringLiteral("The database connection is closed."));
+    QSqlQuery q(handle(m_name));
+    if (!q.exec(sql))
+        raise(q, sql);
+}
+
+void Database::applySessionSettings()
+{
+    for (const QString &sql : Dialect::sessionStatements(m_settings.backend))
+        run(sql);
+    if (m_settings.backend == Backend::Sqlite) {
+        // Opening a file that is not a database succeeds; the first read fails.
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    QSqlDatabase db = handle(m_name);
+    if (db.isOpen())
+        db.close();
+    m_transactionDepth = 0;
+}
+
+bool Database::reopen()
+{
+    try {
+        open(m_settings, true);
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && handle(m_name).isOpen();
+}
+
+QSqlQuery Database::prepare(const QString &sql)
+{
+    if (!isOpen())
+        throw DbError(DbError::Kind::Connection, QStringLiteral("The database connection is closed."));
+    QSqlQuery q(handle(m_name));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        raise(q, sql);
+    return q;
+}
+
+void Database::raise(const QSqlQuery &q, const QString &sql) const
+{
+    const QSqlError err = q.lastError();
+    const DbError::Kind kind = Dialect::classify(err, m_settings.backend, isOpen());
+    QString text = err.databaseText().trimmed();
+    if (text.isEmpty())
+        text = err.text().trimmed();
+    Q_UNUSED(sql);
+    throw DbError(kind, text, err.nativeErrorCode());
+}
+
+void Database::execPrepared(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec())
+        raise(q, sql);
+    // On PostgreSQL the driver would ask for lastval(), which fails inside a
+    // transaction when no sequence was used and aborts it; use RETURNING there.
+    if (m_settings.backend == Backend::Sqlite)
+        m_lastInsertId = q.lastInsertId();
+}
+
+RowSet Database::fetchAll(QSqlQuery &q)
+{
+    if (!q.isSelect())
+        return {};
+    const QSqlRecord rec = q.record();
+    QStringList columns;
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        columns << rec.fieldName(i);
+    RowSet rows(columns);
+    const int n = rec.count();
+    while (q.next()) {
+        RowSet::Row row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        rows.addRow(std::move(row));
+    }
+    if (q.lastError().isValid())
+        raise(q, q.lastQuery());
+    return rows;
+}
+
+RowSet Database::query(const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery q = prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(u':' + it.key(), it.value());
+    execPrepared(q, sql);
+    return fetchAll(q);
+}
+
+int Database::exec(const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery q = prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(u':' + it.key(), it.value());
+    execPrepared(q, sql);
+    return q.numRowsAffected();
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantMap &params)
+{
+    const RowSet rows = query(sql, params);
+    return rows.isEmpty() ? QVariant() : rows.value(0, 0);
+}
+
+void Database::executeScript(const QString &script)
+{
+    for (const QString &statement : SqlScript::split(script))
+        run(statement);
+}
+
+// --- Statement -------------------------------------------------------------
+
+Database::Statement::Statement(Database &db, const QString &sql)
+    : m_db(db)
+    , m_sql(sql)
+    , m_query(std::make_unique<QSqlQuery>(db.prepare(sql)))
+{
+}
+
+Database::Statement::~Statement() = default;
+
+int Database::Statement::exec(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values.at(i));
+    m_db.execPrepared(*m_query, m_sql);
+    return m_query->numRowsAffected();
+}
+
+RowSet Database::Statement::query(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values.at(i));
+    m_db.execPrepared(*m_query, m_sql);
+    RowSet rows = m_db.fetchAll(*m_query);
+    m_query->finish();
+    return rows;
+}
+
+// --- Transaction -----------------------------------------------------------
+
+Database::Transaction::Transaction(Database &db)
+    : m_db(db)
+    , m_depth(db.m_transactionDepth)
+{
+    if (m_depth == 0)
+        m_db.run(Dialect::beginStatement(db.backend()));
+    else
+        m_db.run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    ++m_db.m_transactionDepth;
+}
+
+Database::Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    m_db.m_transactionDepth = m_depth;
+    if (!m_db.isOpen())
+        return;
+    try {
+        if (m_depth == 0)
+            m_db.run(QStringLiteral("ROLLBACK"));
+        else
+            m_db.run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
+    } catch (const DbError &) {
+        // The connection is gone; the server has dropped the transaction.
+    }
+}
+
+void Database::Transaction::commit()
+{
+    if (m_done)
+        return;
+    if (m_depth == 0)
+        m_db.run(QStringLiteral("COMMIT"));
+    else
+        m_db.run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+    m_done = true;
+    m_db.m_transactionDepth = m_depth;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "data/ConnectionSettings.h"
+#include "data/RowSet.h"
+
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+
+class QSqlQuery;
+
+// One open connection to a store (SQLite file or PostgreSQL database).  Every
+// statement runs with bound parameters: named (":name") through query()/exec(),
+// positional ("?") through Statement.  Errors are thrown as DbError.
+//
+// A connection belongs to the thread that opened it.
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the store.  With `mustExist` a missing SQLite file is an error rather
+    // than a new empty store.  Throws DbError (kind Connection) on failure.
+    void open(const ConnectionSettings &settings, bool mustExist = true);
+    void close();
+    // Closes and opens again with the same settings; false when that fails.
+    bool reopen();
+    bool isOpen() const;
+
+    Backend backend() const { return m_settings.backend; }
+    const ConnectionSettings &settings() const { return m_settings; }
+
+    // Runs a statement and returns its rows (empty row set for statements
+    // without a result).
+    RowSet query(const QString &sql, const QVariantMap &params = {});
+    // Runs a statement and returns the number of rows it changed.
+    int exec(const QString &sql, const QVariantMap &params = {});
+    // The first column of the first row, or a null value.
+    QVariant scalar(const QString &sql, const QVariantMap &params = {});
+    // Runs several statements separated by semicolons (migration scripts).
+    void executeScript(const QString &script);
+
+    // The id the last insert generated (SQLite rowid; on PostgreSQL use
+    // INSERT ... RETURNING instead).
+    QVariant lastInsertId() const { return m_lastInsertId; }
+
+    // A statement prepared once and run many times with positional values.
+    class Statement
+    {
+    public:
+        Statement(Database &db, const QString &sql);
+        ~Statement();
+        Statement(const Statement &) = delete;
+        Statement &operator=(const Statement &) = delete;
+        int exec(const QVariantList &values);
+        RowSet query(const QVariantList &values);
+
+    private:
+        Database &m_db;
+        QString m_sql;
+        std::unique_ptr<QSqlQuery> m_query;
+    };
+
+    // Groups writes into one transaction: begins on construction (SQLite takes
+    // the write lock at once), rolls back on destruction unless committed.
+    // Nested guards become savepoints.
+    class Transaction
+    {
+    public:
+        explicit Transaction(Database &db);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+
+    private:
+        Database &m_db;
+        int m_depth;
+        bool m_done = false;
+    };
+
+    // Identifies the connection inside Qt SQL; internal to the data layer.
+    QString connectionName() const { return m_name; }
+
+private:
+    friend class Statement;
+    // Runs a statement without parameters or result (transaction control,
+    // session settings, migration scripts).
+    void run(const QString &sql);
+    QSqlQuery prepare(const QString &sql);
+    void execPrepared(QSqlQuery &q, const QString &sql);
+    RowSet fetchAll(QSqlQuery &q);
+    [[noreturn]] void raise(const QSqlQuery &q, const QString &sql) const;
+    void applySessionSettings();
+
+    QString m_name;
+    ConnectionSettings m_settings;
+    int m_transactionDepth = 0;
+    QVariant m_lastInsertId;
+};

@@ -1,0 +1,2 @@
+CREATE TABLE t_half (id INTEGER);
+INSERT INTO t_missing_table VALUES (1);

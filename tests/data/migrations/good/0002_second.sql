@@ -1,0 +1,1 @@
+CREATE TABLE t_second (code VARCHAR(10) PRIMARY KEY, amount {{MONEY}});

@@ -1,0 +1,249 @@
+#include "TestStore.h"
+
+#include "data/DbError.h"
+#include "data/RowSetModel.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boundValuesAreLiteral_data();
+    void boundValuesAreLiteral();
+    void transactionRollsBackUnlessCommitted_data() { TestStore::addBackends(); }
+    void transactionRollsBackUnlessCommitted();
+    void nestedTransactionIsASavepoint_data() { TestStore::addBackends(); }
+    void nestedTransactionIsASavepoint();
+    void statementErrorKeepsConnectionUsable_data() { TestStore::addBackends(); }
+    void statementErrorKeepsConnectionUsable();
+    void commandTimeout_data() { TestStore::addBackends(); }
+    void commandTimeout();
+    void lostConnectionIsRecognised();
+    void openFailures_data();
+    void openFailures();
+    void rowSetModelShowsRows();
+};
+
+void TestDatabase::boundValuesAreLiteral_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("x'); DROP TABLE t; --"),
+                               QStringLiteral("50% _off_ [a-z]"), QStringLiteral("back\\slash \\' \""),
+                               QStringLiteral("ŞİĞÜÖÇ şığüöç 🚗"), QString(1000, u'x'), QStringLiteral(":name ? $1")};
+    for (const char *backend : {"sqlite", "postgres"}) {
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::addRow("%s-%d", backend, i) << QString::fromLatin1(backend) << texts.at(i);
+    }
+}
+
+void TestDatabase::boundValuesAreLiteral()
+{
+    QFETCH(QString, text);
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    db.executeScript(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, txt VARCHAR(2000))"));
+    QCOMPARE(db.exec(QStringLiteral("INSERT INTO t (id, txt) VALUES (:id, :txt)"),
+                     {{QStringLiteral("id"), 1}, {QStringLiteral("txt"), text}}),
+             1);
+    db.exec(QStringLiteral("INSERT INTO t (id, txt) VALUES (2, 'other')"));
+    const RowSet rows = db.query(QStringLiteral("SELECT id, txt FROM t WHERE txt = :txt"), {{QStringLiteral("txt"), text}});
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.value(0, QStringLiteral("TXT")).toString(), text);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+
+    Database::Statement st(db, QStringLiteral("SELECT id FROM t WHERE txt = ?"));
+    QCOMPARE(st.query({text}).value(0, 0).toInt(), 1);
+    QVERIFY(st.query({QStringLiteral("nothing")}).isEmpty());
+}
+
+void TestDatabase::transactionRollsBackUnlessCommitted()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    db.executeScript(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)"));
+    {
+        Database::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+    try {
+        Database::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+        tx.commit();
+        QFAIL("a duplicate key must throw");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Constraint);
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+    {
+        Database::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+        tx.commit();
+    }
+    auto other = store.connect();
+    QCOMPARE(other->scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+}
+
+void TestDatabase::nestedTransactionIsASavepoint()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    db.executeScript(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)"));
+    Database::Transaction outer(db);
+    db.exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    {
+        Database::Transaction inner(db);
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+    }
+    {
+        Database::Transaction inner(db);
+        db.exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+        inner.commit();
+    }
+    outer.commit();
+    const RowSet rows = db.query(QStringLiteral("SELECT id FROM t ORDER BY id"));
+    QCOMPARE(rows.rowCount(), 2);
+    QCOMPARE(rows.value(1, 0).toInt(), 3);
+}
+
+void TestDatabase::statementErrorKeepsConnectionUsable()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    try {
+        db.query(QStringLiteral("SELECT * FROM no_such_table"));
+        QFAIL("must throw");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Statement);
+        QVERIFY(!e.message().isEmpty());
+    }
+    QVERIFY(db.isOpen());
+    QCOMPARE(db.scalar(QStringLiteral("SELECT 1 + 1")).toInt(), 2);
+}
+
+void TestDatabase::commandTimeout()
+{
+    DERNOVA_STORE(store);
+    ConnectionSettings quick = store.settings();
+    quick.commandTimeoutMs = 300;
+    Database db;
+    db.open(quick);
+    if (store.settings().backend == Backend::Postgres) {
+        QVERIFY_THROWS_EXCEPTION(DbError, db.query(QStringLiteral("SELECT pg_sleep(5)")));
+        try {
+            db.query(QStringLiteral("SELECT pg_sleep(5)"));
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::Timeout);
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+        return;
+    }
+    // SQLite: another connection holds the write lock past our busy time-out.
+    store.db().executeScript(QStringLiteral("CREATE TABLE t (id INTEGER)"));
+    Database::Transaction lock(store.db());
+    store.db().exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+    try {
+        Database::Transaction tx(db);
+        QFAIL("the write lock must not be granted");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Timeout);
+    }
+}
+
+void TestDatabase::lostConnectionIsRecognised()
+{
+    const QString backend = QStringLiteral("postgres");
+    TestStore store(backend);
+    if (!store.available()) {
+        if (!TestStore::postgresRequired())
+            QSKIP("PostgreSQL is not configured");
+        QFAIL(qPrintable(store.error()));
+    }
+    Database &db = store.db();
+    const int pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    auto killer = store.connect();
+    killer->query(QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), pid}});
+    try {
+        db.query(QStringLiteral("SELECT 1"));
+        QFAIL("a terminated connection must throw");
+    } catch (const DbError &e) {
+        QVERIFY2(e.isConnectionLost(), qPrintable(e.message()));
+    }
+    QVERIFY(db.reopen());
+    QCOMPARE(db.scalar(QStringLiteral("SELECT 3")).toInt(), 3);
+}
+
+void TestDatabase::openFailures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("missing sqlite file") << 0;
+    QTest::newRow("sqlite file that is not a database") << 1;
+    QTest::newRow("sqlite folder not writable") << 2;
+    QTest::newRow("postgres port refusing") << 3;
+}
+
+void TestDatabase::openFailures()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    ConnectionSettings s;
+    bool mustExist = true;
+    if (kind == 0) {
+        s.database = dir.filePath(QStringLiteral("missing.db"));
+    } else if (kind == 1) {
+        s.database = dir.filePath(QStringLiteral("garbage.db"));
+        QFile f(s.database);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+    } else if (kind == 2) {
+        s.database = QStringLiteral("/proc/no-such-folder/store.db");
+        mustExist = false;
+    } else {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const int port = probe.serverPort();
+        probe.close();
+        s.backend = Backend::Postgres;
+        s.host = QStringLiteral("127.0.0.1");
+        s.port = port;
+        s.database = QStringLiteral("x");
+        s.userName = QStringLiteral("x");
+        s.password = QStringLiteral("secret-never-shown");
+    }
+    Database db;
+    try {
+        db.open(s, mustExist);
+        QFAIL("open must fail");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Connection);
+        QVERIFY(!e.message().isEmpty());
+        QVERIFY(!e.message().contains(QLatin1String("secret-never-shown")));
+    }
+    QVERIFY(!db.isOpen());
+    if (kind == 0)
+        QVERIFY(!QFile::exists(s.database));
+}
+
+void TestDatabase::rowSetModelShowsRows()
+{
+    RowSet rows({QStringLiteral("CODE"), QStringLiteral("NAME")});
+    rows.addRow({QStringLiteral("A1"), QStringLiteral("Fren balatası")});
+    rows.addRow({QStringLiteral("B2")});
+    RowSetModel model;
+    model.setRowSet(rows);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("NAME"));
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("Fren balatası"));
+    QVERIFY(model.index(1, 1).data().isNull());
+    QCOMPARE(rows.value(0, QStringLiteral("name")).toString(), QStringLiteral("Fren balatası"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.value(0, QStringLiteral("PRICE")));
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

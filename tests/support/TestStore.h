@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/ConnectionSettings.h"
+#include "data/Database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// A fresh, empty store for one test case, on SQLite (a temporary file) or on
+// PostgreSQL (a new database on the server named by DERNOVA_PG_HOST,
+// DERNOVA_PG_PORT and DERNOVA_PG_USER, dropped afterwards).
+class TestStore
+{
+public:
+    explicit TestStore(const QString &backend);
+    ~TestStore();
+
+    bool available() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    Database &db() { return *m_db; }
+    const ConnectionSettings &settings() const { return m_settings; }
+    // A second connection to the same store.
+    std::unique_ptr<Database> connect() const;
+
+    // Adds the "backend" column and one row per store kind to a _data function.
+    static void addBackends();
+    // Whether a missing PostgreSQL server fails the test (CI) or skips it.
+    static bool postgresRequired();
+    static bool postgresConfigured();
+    // Settings of the maintenance database of the test server.
+    static ConnectionSettings serverSettings(const QString &database = QStringLiteral("postgres"));
+
+private:
+    QString m_error;
+    ConnectionSettings m_settings;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_pgDatabase;
+};
+
+// Opens a TestStore for the row's backend, or skips/fails the row when the
+// PostgreSQL server is not there.
+#define DERNOVA_STORE(var)                                                                  \
+    QFETCH(QString, backend);                                                              \
+    TestStore var(backend);                                                                \
+    if (!var.available()) {                                                                \
+        if (backend == QLatin1String("postgres") && !TestStore::postgresRequired()         \
+            && !TestStore::postgresConfigured())                                           \
+            QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");                       \
+        QFAIL(qPrintable(var.error()));                                                    \
+    }
