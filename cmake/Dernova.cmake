@@ -23,7 +23,8 @@ function(dernova_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "DERNOVA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-            "DERNOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+            "DERNOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "DERNOVA_REGISTRY_FILE=${CMAKE_BINARY_DIR}/tests/registry.ini")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

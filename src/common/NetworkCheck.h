@@ -6,5 +6,7 @@
 bool PortAcikMi(const QString &host, int port, int timeoutMs = 5000);
 
 // True when the address answers with HTTP status 200 or 302 (redirects are not
-// followed); "http://" is put in front when no scheme is given.
+// followed, nothing comes from a cache, the agent is "InetURL:/1.0"); "http://"
+// is put in front when no scheme is given.  Runs a local event loop until the
+// answer or the time-out, so it needs a QCoreApplication (false without one).
 bool UrlVarMi(const QString &address, int timeoutMs = 5000);
