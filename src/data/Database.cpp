@@ -237,12 +237,12 @@ RowSet Database::Statement::query(const QVariantList &values)
 
 // --- Transaction -----------------------------------------------------------
 
-Database::Transaction::Transaction(Database &db)
+Database::Transaction::Transaction(Database &db, Mode mode)
     : m_db(db)
     , m_depth(db.m_transactionDepth)
 {
     if (m_depth == 0)
-        m_db.run(Dialect::beginStatement(db.backend()));
+        m_db.run(mode == ReadOnly ? QStringLiteral("BEGIN") : Dialect::beginStatement(db.backend()));
     else
         m_db.run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     ++m_db.m_transactionDepth;

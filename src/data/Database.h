@@ -70,7 +70,9 @@ public:
     class Transaction
     {
     public:
-        explicit Transaction(Database &db);
+        // Read transactions do not take SQLite's write lock.
+        enum Mode { ReadWrite, ReadOnly };
+        explicit Transaction(Database &db, Mode mode = ReadWrite);
         ~Transaction();
         Transaction(const Transaction &) = delete;
         Transaction &operator=(const Transaction &) = delete;
