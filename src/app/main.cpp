@@ -1,0 +1,99 @@
+// The program entry: the single-instance guard, then the windows in their order,
+// the start sequence and the event loop.
+
+#include "app/AppState.h"
+#include "app/InstanceGuard.h"
+#include "app/ScriptedRun.h"
+#include "app/TerminationSignals.h"
+#include "app/ui/DernovaApplication.h"
+#include "app/ui/MessageEcho.h"
+#include "app/ui/TFormArkaplan.h"
+#include "app/ui/TfrmListeMain.h"
+#include "app/ui/TfrmPreloader.h"
+#include "common/ui/IniReadErrorBox.h"
+#include "common/ui/TfrmUyari.h"
+#include "data/TDataListeModul.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    // The application object comes first here: the guard talks to the running
+    // instance through the event loop's sockets, and its message needs a window
+    // system.  No window is created before the guard has decided.
+    DernovaApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Dernova"));
+    QCoreApplication::setApplicationName(QStringLiteral("Dernova"));
+
+    const ScriptedRun scripted = ScriptedRun::fromEnvironment();
+    std::unique_ptr<MessageEcho> echo;
+    if (scripted.messagesToStderr)
+        echo = std::make_unique<MessageEcho>([&scripted](const QString &line) { scripted.note(line); });
+    installIniReadErrorBox();
+
+    InstanceGuard guard(QCoreApplication::applicationFilePath());
+    try {
+        if (guard.CheckPrevious(qint32(QCoreApplication::applicationPid()), 1)) {
+            MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
+            return 0;
+        }
+    } catch (const InstanceGuardError &e) {
+        MesajGoster(QStringLiteral("Hata : ") + e.message(), 1);
+        return 1;
+    }
+    scripted.note(QStringLiteral("dernova: registered"));
+
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+
+    // The windows and the data module, in this order: main window, data module,
+    // busy window, error explanation, dimming background.  Report designs are
+    // data of the reports area; no window holds them.
+    TfrmListeMain mainWindow;
+    mainWindow.FormCreate();
+    QObject::connect(&guard, &InstanceGuard::comeForwardRequested, &mainWindow, [&mainWindow, &scripted] {
+        scripted.note(QStringLiteral("dernova: come forward"));
+        mainWindow.comeForward();
+    });
+
+    TDataListeModul dataModule;
+    mainWindow.setDataModule(&dataModule);
+
+    // Owned by the main window from here on.
+    new TfrmPreloader(&mainWindow);
+    // The error-explanation window of the error capture is created here once
+    // that area provides it.
+    mainWindow.setDimmingBackground(new TFormArkaplan(&mainWindow));
+
+    if (!scripted.skipStartSequence) {
+        try {
+            if (!mainWindow.FormShow()) {
+                mainWindow.ProgramClose();
+                return 0;
+            }
+        } catch (...) {
+            // The remaining start steps do not run; the window still opens.
+            app.handleException(std::current_exception());
+        }
+    }
+
+    mainWindow.showMaximized();
+    // Armed only now: leaving a loop that has not started yet would be lost.
+    if (scripted.quitAfterMs >= 0)
+        QTimer::singleShot(scripted.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, &app, [&scripted] { scripted.note(QStringLiteral("dernova: running")); });
+    const int result = app.exec();
+    mainWindow.ProgramClose();
+    return result;
+}
