@@ -1,6 +1,6 @@
 #include "app/StartSequence.h"
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/MainTimers.h"
 #include "common/FileVersion.h"
 

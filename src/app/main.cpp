@@ -1,7 +1,7 @@
 // The program entry: the single-instance guard, then the windows in their order,
 // the start sequence and the event loop.
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/InstanceGuard.h"
 #include "app/ScriptedRun.h"
 #include "app/TerminationSignals.h"

@@ -1,4 +1,4 @@
-#include "app/BusyIndicator.h"
+#include "common/BusyIndicator.h"
 
 namespace BusyIndicator {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/ui/TfrmListeMain.h"
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/MainTimers.h"
 #include "app/OpenStoreFromSettings.h"
 #include "app/ui/GridWheelFilter.h"

@@ -1,6 +1,6 @@
 #include "app/ui/TfrmPreloader.h"
 
-#include "app/BusyIndicator.h"
+#include "common/BusyIndicator.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,0 +1,277 @@
+#include "common/Money.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+constexpr qint64 maxUnits = std::numeric_limits<qint64>::max();
+constexpr qint64 minUnits = std::numeric_limits<qint64>::min();
+
+[[noreturn]] void overflow()
+{
+    throw std::overflow_error("amount out of range");
+}
+
+qint64 narrow(Wide value)
+{
+    if (value > Wide(maxUnits) || value < Wide(minUnits))
+        overflow();
+    return qint64(value);
+}
+
+// numerator / denominator (denominator > 0) rounded to a whole number.
+Wide divideRounded(Wide numerator, Wide denominator, Rounding rounding)
+{
+    Wide quotient = numerator / denominator;
+    const Wide remainder = numerator % denominator;
+    if (remainder == 0)
+        return quotient;
+    const Wide twice = 2 * (remainder < 0 ? -remainder : remainder);
+    bool away = twice > denominator;
+    if (twice == denominator)
+        away = rounding == Rounding::HalfAwayFromZero || (quotient % 2 != 0);
+    if (away)
+        quotient += numerator < 0 ? -1 : 1;
+    return quotient;
+}
+
+// Ten-thousandths of the number with the given digits; further decimals are
+// rounded half away from zero.
+qint64 unitsFromDigits(QStringView wholeDigits, QStringView fraction, bool negative)
+{
+    while (wholeDigits.size() > 1 && wholeDigits.front() == u'0')
+        wholeDigits = wholeDigits.mid(1);
+    if (wholeDigits.size() > 19)
+        overflow();
+    Wide units = 0;
+    for (QChar c : wholeDigits)
+        units = units * 10 + (c.unicode() - u'0');
+    for (int i = 0; i < Money::decimals; ++i)
+        units = units * 10 + (i < fraction.size() ? fraction.at(i).unicode() - u'0' : 0);
+    if (fraction.size() > Money::decimals && fraction.at(Money::decimals).unicode() >= u'5')
+        units += 1;
+    return narrow(negative ? -units : units);
+}
+
+bool allDigits(QStringView text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Splits "[+-]whole[<point>fraction]" with at least one digit; the whole part
+// is returned as written (it may hold grouping characters).
+struct Parts {
+    bool negative = false;
+    QStringView whole;
+    QStringView fraction;
+};
+
+std::optional<Parts> split(QStringView text, QChar point)
+{
+    text = text.trimmed();
+    Parts parts;
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+        parts.negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    const qsizetype at = text.indexOf(point);
+    parts.whole = at < 0 ? text : text.left(at);
+    parts.fraction = at < 0 ? QStringView() : text.mid(at + 1);
+    if (parts.whole.isEmpty() && parts.fraction.isEmpty())
+        return std::nullopt;
+    if (!allDigits(parts.fraction))
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+Money Money::fromInteger(qint64 value)
+{
+    return Money(narrow(Wide(value) * scale));
+}
+
+Money Money::fromDouble(double value)
+{
+    if (std::isnan(value))
+        throw std::invalid_argument("amount is not a number");
+    if (std::isinf(value))
+        overflow();
+    // The shortest text that reads back as the same double is the decimal
+    // value the double was meant to carry.  Fixed notation of any finite
+    // double fits: at most 309 whole digits or 1074 decimals, but values
+    // beyond 10^19 are rejected before the text is made.
+    if (std::fabs(value) >= 1e19)
+        overflow();
+    char buffer[1200];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        throw std::invalid_argument("amount cannot be written");
+    const QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    const auto parsed = parse(text);
+    if (!parsed)
+        throw std::invalid_argument("amount cannot be read");
+    return *parsed;
+}
+
+std::optional<Money> Money::parse(QStringView text)
+{
+    const auto parts = split(text, u'.');
+    if (!parts || !allDigits(parts->whole))
+        return std::nullopt;
+    return Money(unitsFromDigits(parts->whole, parts->fraction, parts->negative));
+}
+
+std::optional<Money> Money::parseTurkish(QStringView text)
+{
+    const auto parts = split(text, u',');
+    if (!parts)
+        return std::nullopt;
+    QString whole;
+    const auto groups = parts->whole.split(u'.');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView group = groups.at(i);
+        if (!allDigits(group))
+            return std::nullopt;
+        if (groups.size() > 1) {
+            const bool fits = i == 0 ? (group.size() >= 1 && group.size() <= 3) : group.size() == 3;
+            if (!fits)
+                return std::nullopt;
+        }
+        whole += group;
+    }
+    return Money(unitsFromDigits(whole, parts->fraction, parts->negative));
+}
+
+std::optional<Money> Money::fromVariant(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (std::isnan(d))
+            return std::nullopt;
+        return fromDouble(d);
+    }
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return fromInteger(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong n = value.toULongLong();
+        if (n > qulonglong(maxUnits))
+            overflow();
+        return fromInteger(qint64(n));
+    }
+    case QMetaType::QString:
+        return parse(value.toString());
+    case QMetaType::QByteArray:
+        return parse(QString::fromLatin1(value.toByteArray()));
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    return std::nullopt;
+}
+
+QString Money::toString() const
+{
+    const Wide units = m_units;
+    const Wide magnitude = units < 0 ? -units : units;
+    const auto whole = qulonglong(magnitude / scale);
+    const auto fraction = int(magnitude % scale);
+    QString text;
+    if (units < 0)
+        text += u'-';
+    text += QString::number(whole);
+    text += u'.';
+    text += QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
+    return text;
+}
+
+Money Money::abs() const
+{
+    return m_units < 0 ? -*this : *this;
+}
+
+Money Money::operator-() const
+{
+    if (m_units == minUnits)
+        overflow();
+    return Money(-m_units);
+}
+
+Money &Money::operator+=(Money other)
+{
+    qint64 sum;
+    if (__builtin_add_overflow(m_units, other.m_units, &sum))
+        overflow();
+    m_units = sum;
+    return *this;
+}
+
+Money &Money::operator-=(Money other)
+{
+    qint64 difference;
+    if (__builtin_sub_overflow(m_units, other.m_units, &difference))
+        overflow();
+    m_units = difference;
+    return *this;
+}
+
+Money Money::multiplied(Money factor, Rounding rounding) const
+{
+    return Money(narrow(divideRounded(Wide(m_units) * factor.m_units, scale, rounding)));
+}
+
+Money Money::multiplied(qint64 factor) const
+{
+    return Money(narrow(Wide(m_units) * factor));
+}
+
+Money Money::dividedBy(qint64 divisor, Rounding rounding) const
+{
+    if (divisor == 0)
+        throw std::domain_error("amount divided by zero");
+    Wide numerator = m_units;
+    Wide denominator = divisor;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return Money(narrow(divideRounded(numerator, denominator, rounding)));
+}
+
+Money Money::discounted(Money ratePercent, Rounding rounding) const
+{
+    const Wide remaining = Wide(100) * scale - ratePercent.m_units;
+    return Money(narrow(divideRounded(Wide(m_units) * remaining, Wide(100) * scale, rounding)));
+}
+
+Money Money::roundTo(int decimalCount, Rounding rounding) const
+{
+    if (decimalCount < 0 || decimalCount > decimals)
+        throw std::invalid_argument("decimal count out of range");
+    Wide unit = 1;
+    for (int i = decimalCount; i < decimals; ++i)
+        unit *= 10;
+    return Money(narrow(divideRounded(m_units, unit, rounding) * unit));
+}
