@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/BusyIndicator.h"
+#include "common/AppState.h"
+#include "common/BusyIndicator.h"
 #include "app/MainTimers.h"
 #include "app/ui/MessageEcho.h"
 #include "app/ui/KeyPreviewFilter.h"
