@@ -9,6 +9,8 @@
 // The values of the settings row of tb_ayarlar, one member per column (the
 // column is named after each member).  Defaults are what an empty table leaves:
 // false, empty, zero.  Text yes/no columns ("E") arrive here as booleans.
+// ServerSettingsReader fills it; its column list says which fields are secret
+// (the ERP connection) and reach only salesmen and staff.
 struct ServerSettings
 {
     QString katalogAdresi;                  // teccat_adres
@@ -104,4 +106,6 @@ struct ServerSettings
     bool discountPanelVisible = false;      // FIYATSEKMESI (pnlIskonto)
     bool SiparisUyarisi = false;            // SIPARIS_UYARISI
     bool sideBannersActive = false;         // USTBANNER
+
+    friend bool operator==(const ServerSettings &, const ServerSettings &) = default;
 };

@@ -46,4 +46,12 @@ inline constexpr QLatin1String Pass{"Pass"};
 // The port used when Ayarlar.ini names none (PostgreSQL's own).
 inline constexpr int DefaultPort = 5432;
 
+// [Kurulum]  GirisTuru  sign-in kind of the installation: 0 salesman or staff,
+//                       1 customer (plain)
+//            TerminalNo terminal number of this workstation, a positive whole
+//                       number (plain)
+inline constexpr QLatin1String Kurulum{"Kurulum"};
+inline constexpr QLatin1String GirisTuru{"GirisTuru"};
+inline constexpr QLatin1String TerminalNo{"TerminalNo"};
+
 } // namespace SettingsKeys
