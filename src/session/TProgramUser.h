@@ -41,5 +41,12 @@ struct TProgramUser
     double FYedek = 0;
     QString SYedek;
 
+    // The program name this run shows the server (user code, installation
+    // terminal, version), fixed when the sign-in connects, and the installation's
+    // terminal number it carries.  For salesmen and staff the latter differs from
+    // TerninalNo, which the sign-in forces to 1.
+    QString sessionTag;
+    int installationTerminal = 1;
+
     bool isSalesman() const { return Plasiyermi == QLatin1String("E"); }
 };
