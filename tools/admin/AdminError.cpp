@@ -1,0 +1,7 @@
+#include "AdminError.h"
+
+AdminError::AdminError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
