@@ -7,17 +7,18 @@
 #include "app/TerminationSignals.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/MessageEcho.h"
+#include "app/ui/ProgramWiring.h"
 #include "app/ui/TFormArkaplan.h"
 #include "app/ui/TfrmListeMain.h"
 #include "app/ui/TfrmPreloader.h"
 #include "common/ui/IniReadErrorBox.h"
+#include "config/ui/TurkishTranslations.h"
 #include "common/ui/TfrmUyari.h"
 #include "data/TDataListeModul.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -48,10 +49,7 @@ int main(int argc, char *argv[])
     }
     scripted.note(QStringLiteral("dernova: registered"));
 
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    installTurkishTranslations(app);
 
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app,
@@ -60,20 +58,24 @@ int main(int argc, char *argv[])
     // The windows and the data module, in this order: main window, data module,
     // busy window, error explanation, dimming background.  Report designs are
     // data of the reports area; no window holds them.
+    // The data module object exists first so that the areas' hooks can refer
+    // to it; it holds closed connections until the sign-in opens one.
+    TDataListeModul dataModule;
     TfrmListeMain mainWindow;
+    ProgramWiring wiring(mainWindow, dataModule, app);
+    wiring.install();
     mainWindow.FormCreate();
     QObject::connect(&guard, &InstanceGuard::comeForwardRequested, &mainWindow, [&mainWindow, &scripted] {
         scripted.note(QStringLiteral("dernova: come forward"));
         mainWindow.comeForward();
     });
 
-    TDataListeModul dataModule;
     mainWindow.setDataModule(&dataModule);
 
     // Owned by the main window from here on.
     new TfrmPreloader(&mainWindow);
-    // The error-explanation window of the error capture is created here once
-    // that area provides it.
+    // The error-explanation window is created for each use by the order
+    // approval grid.
     mainWindow.setDimmingBackground(new TFormArkaplan(&mainWindow));
 
     if (!scripted.skipStartSequence) {

@@ -54,4 +54,15 @@ inline constexpr QLatin1String Kurulum{"Kurulum"};
 inline constexpr QLatin1String GirisTuru{"GirisTuru"};
 inline constexpr QLatin1String TerminalNo{"TerminalNo"};
 
+// [Mail]     Host       SMTP server of the error reports (plain)
+//            Port       its submission port, 587 when missing (plain)
+//            User       login and sender address (plain)
+//            Recipient  mailbox that receives the reports (plain)
+//            The password is [Program] EmailPass.
+inline constexpr QLatin1String Mail{"Mail"};
+inline constexpr QLatin1String MailHost{"Host"};
+inline constexpr QLatin1String MailPort{"Port"};
+inline constexpr QLatin1String MailUser{"User"};
+inline constexpr QLatin1String MailRecipient{"Recipient"};
+
 } // namespace SettingsKeys

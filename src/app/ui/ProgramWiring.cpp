@@ -1,0 +1,193 @@
+#include "app/ui/ProgramWiring.h"
+
+#include "app/ui/DernovaApplication.h"
+#include "app/ui/TfrmListeMain.h"
+#include "common/AppState.h"
+#include "common/BusyIndicator.h"
+#include "common/IniFile.h"
+#include "common/ui/TfrmUyari.h"
+#include "config/ServerSettingsReader.h"
+#include "config/SettingsEffects.h"
+#include "config/SettingsKeys.h"
+#include "config/TProperties.h"
+#include "config/ui/ApplySettingsEffects.h"
+#include "config/ui/SavedPropertiesUi.h"
+#include "data/TDataListeModul.h"
+#include "errors/ui/ErrorWindow.h"
+#include "session/MusteriYukle.h"
+#include "session/SessionHeartbeat.h"
+#include "session/ui/SessionSteps.h"
+
+#include <QAction>
+#include <QToolButton>
+
+ProgramWiring::ProgramWiring(TfrmListeMain &window, TDataListeModul &data, DernovaApplication &app)
+    : QObject(&window)
+    , m_window(window)
+    , m_data(data)
+    , m_app(app)
+{
+}
+
+ProgramWiring::~ProgramWiring() = default;
+
+void ProgramWiring::install()
+{
+    auto &create = m_window.createHooks();
+    create.installErrorCapture = [this] { installErrorCapture(); };
+    create.createSessionObjects = [this] { createSessionObjects(); };
+
+    auto &start = m_window.startHooks();
+    start.signIn = [this] { signIn(); };
+    start.changePassword = [this] { SessionSteps::changePassword(m_data.dbSirket, m_user, true, &m_window); };
+    start.readServerSettings = [this] { readServerSettings(); };
+    start.chooseCustomer = [this] { chooseCustomer(); };
+    start.programAktifMi = [this] { SessionSteps::programActive(m_data.dbSirket, m_user.KullaniciTipi); };
+    start.preparePages = [this] { preparePages(); };
+    start.finishPages = [this] { finishPages(); };
+    start.terminalRights = [this] { terminalRights(); };
+    start.serverVersion = [this] { return m_window.properties() ? m_window.properties()->server().Versiyon : QString(); };
+
+    m_window.shutdownHooks().freeSessionObjects = [this] {
+        if (m_heartbeat)
+            m_heartbeat->stop();
+    };
+    m_window.shutdownHooks().storeSavedProperties = [this] { storeSavedProperties(); };
+
+    if (QAction *change = m_window.toolAction(QStringLiteral("btnPasswordChange"))) {
+        connect(change, &QAction::triggered, this, [this] {
+            if (appState().SignedIn)
+                SessionSteps::changePassword(m_data.dbSirket, m_user, false, &m_window);
+        });
+    }
+}
+
+void ProgramWiring::installErrorCapture()
+{
+    ErrorWindowSetup w;
+    w.mainWindow = [this] { return static_cast<QWidget *>(&m_window); };
+    w.company = [this] { return m_window.properties() ? m_window.properties()->server().Company : QString(); };
+    w.customerCode = [this] { return m_user.CariKodu; };
+    w.customerName = [this] { return m_user.Cariisim; };
+    w.mailSettings = [this] {
+        MailSettings m;
+        m.host = IniOku(SettingsKeys::IniFileName, SettingsKeys::Mail, SettingsKeys::MailHost, QString());
+        m.port = IniOku(SettingsKeys::IniFileName, SettingsKeys::Mail, SettingsKeys::MailPort, QStringLiteral("587")).toInt();
+        m.userName = IniOku(SettingsKeys::IniFileName, SettingsKeys::Mail, SettingsKeys::MailUser, QString());
+        m.recipient = IniOku(SettingsKeys::IniFileName, SettingsKeys::Mail, SettingsKeys::MailRecipient, QString());
+        if (const TProperties *p = m_window.properties()) {
+            m.senderName = p->server().Company + QStringLiteral(" - Dernova");
+            const QString stored = p->EmailPass();
+            if (!stored.isEmpty())
+                m.password = p->decipher(stored);
+        }
+        return m;
+    };
+    w.exitProgram = [this] {
+        appState().SignedIn = false;
+        m_window.close();
+    };
+
+    ErrorCapture::Hooks h;
+    h.hideBusyWindow = &BusyIndicator::hide;
+    h.activeWindowName = &activeWindowName;
+    h.checkConnection = [this] {
+        if (m_data.BaglantiKontrol())
+            return;
+        MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), 1);
+        appState().SignedIn = false;
+        m_window.close();
+    };
+    h.showError = errorWindowShower(w);
+    m_errors.setHooks(h);
+    m_errors.installTerminateHandler();
+    m_app.setExceptionHandler(m_errors.exceptionHandler());
+}
+
+void ProgramWiring::createSessionObjects()
+{
+    m_user = TProgramUser();
+    if (const TProperties *p = m_window.properties()) {
+        m_saved = std::make_unique<SavedProperties>(p->CompanyBr());
+        restoreSavedProperties(&m_window, *m_saved);
+    }
+}
+
+CustomerDisplay ProgramWiring::customerDisplay()
+{
+    CustomerDisplay d;
+    d.setCustomerName = [this](const QString &name) { m_window.setCustomerName(name); };
+    d.setPanelText = [this](int panel, const QString &text) { m_window.setPanelText(panel, text); };
+    return d;
+}
+
+bool ProgramWiring::signIn()
+{
+    TProperties *p = m_window.properties();
+    if (!p)
+        return false;
+    TfrmGirisEkrani::Hooks hooks;
+    hooks.customerDisplay = customerDisplay();
+    if (!SessionSteps::signIn(*p, m_data, m_user, hooks))
+        return false;
+    m_heartbeat = new SessionHeartbeat(m_data.dbSirket, this);
+    m_heartbeat->start(m_user);
+    return true;
+}
+
+void ProgramWiring::readServerSettings()
+{
+    TProperties *p = m_window.properties();
+    ServerSettingsReader::read(m_data.dbSirket, m_user.KullaniciTipi, p->server());
+    EffectsContext context = effectsContext(*p);
+    context.siparisMessage = m_user.SiparisMessage;
+    context.posMessage = m_user.PosMessage;
+    context.ozelFiyat = m_user.IsOzelFiyat;
+    setCurrentSettingsEffects(settingsEffects(p->server(), m_user.KullaniciTipi, m_user.isSalesman(), context));
+    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ReadPart);
+}
+
+void ProgramWiring::chooseCustomer()
+{
+    // Filled by the customer-selection wiring.
+}
+
+void ProgramWiring::preparePages()
+{
+    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
+}
+
+void ProgramWiring::finishPages()
+{
+    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+}
+
+void ProgramWiring::terminalRights()
+{
+    if (!m_user.isSalesman()) {
+        m_rights = YetkiYukle(m_data.dbSirket, m_user);
+        if (!m_rights.posKullanim)
+            m_window.setToolButtonVisible(QStringLiteral("btnSanalPos"), false);
+    }
+    lockWarnings();
+}
+
+void ProgramWiring::lockWarnings()
+{
+    const ServerSettings &s = m_window.properties()->server();
+    if (!m_user.isSalesman()) {
+        if (s.FaturaKilit && m_user.Durumu == QLatin1String("B"))
+            MesajGoster(s.FaturaMesaj, 1);
+        return;
+    }
+    if (m_user.Durumu == QLatin1String("B"))
+        MesajGoster(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), 1);
+    else if (m_user.Durumu == QLatin1String("C"))
+        MesajGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), 1);
+}
+
+void ProgramWiring::storeSavedProperties()
+{
+    if (m_saved)
+        ::storeSavedProperties(&m_window, *m_saved);
+}

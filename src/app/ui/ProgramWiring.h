@@ -1,0 +1,57 @@
+#pragma once
+
+#include "errors/ErrorCapture.h"
+#include "session/TProgramUser.h"
+#include "session/TerminalRights.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class DernovaApplication;
+class SavedProperties;
+class SessionHeartbeat;
+class TDataListeModul;
+class TfrmListeMain;
+struct CustomerDisplay;
+
+// Connects the areas to the main window: the error capture, the session and
+// its sign-in, the server settings and appearance, customer selection and the
+// saved control properties.  The main window only offers hooks; this object
+// fills them and owns what the areas keep for the whole run.
+class ProgramWiring : public QObject
+{
+    Q_OBJECT
+public:
+    ProgramWiring(TfrmListeMain &window, TDataListeModul &data, DernovaApplication &app);
+    ~ProgramWiring() override;
+
+    // Fills the create, start, shut-down and close hooks.  Call before FormCreate.
+    void install();
+
+    TProgramUser &user() { return m_user; }
+    const TerminalRights &rights() const { return m_rights; }
+
+private:
+    void installErrorCapture();
+    void createSessionObjects();
+    bool signIn();
+    void readServerSettings();
+    void chooseCustomer();
+    void preparePages();
+    void finishPages();
+    void terminalRights();
+    void lockWarnings();
+    void storeSavedProperties();
+    CustomerDisplay customerDisplay();
+
+    TfrmListeMain &m_window;
+    TDataListeModul &m_data;
+    DernovaApplication &m_app;
+    ErrorCapture m_errors;
+    TProgramUser m_user;
+    TerminalRights m_rights;
+    QPointer<SessionHeartbeat> m_heartbeat;
+    std::unique_ptr<SavedProperties> m_saved;
+};
