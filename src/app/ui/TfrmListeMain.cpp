@@ -1,4 +1,6 @@
 #include "app/ui/TfrmListeMain.h"
+#include "config/AppearanceColors.h"
+#include "config/ui/AppearanceStyle.h"
 
 #include "common/AppState.h"
 #include "app/MainTimers.h"
@@ -67,11 +69,6 @@ const ToolButtonEntry kToolButtons[] = {
 
 constexpr int kPanelWidths[TfrmListeMain::PanelCount - 1] = {160, 380, 100, 80, 150};
 
-QString gradient(const char *direction, ColorValue start, ColorValue stop)
-{
-    return QStringLiteral("qlineargradient(%1, stop:0 %2, stop:1 %3)")
-        .arg(QLatin1String(direction), colorFromValue(start).name(), colorFromValue(stop).name());
-}
 
 } // namespace
 
@@ -368,25 +365,9 @@ bool TfrmListeMain::modalHooksInstalled() const
 
 void TfrmListeMain::applyAppearance(const TProperties &p)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colorFromValue(p.P_FormColor()));
-    colours.setColor(QPalette::WindowText, colorFromValue(p.P_FormTextColor()));
-    setPalette(colours);
-
-    tbrMain->setStyleSheet(
-        QStringLiteral("QToolBar#tbrMain { background: %1; border: none; }"
-                       " QToolBar#tbrMain QToolButton { color: %2; background: %3;"
-                       " border: 1px solid transparent; border-radius: 3px; padding: 2px 6px; }"
-                       " QToolBar#tbrMain QToolButton:hover { border-color: %4; }"
-                       " QToolBar#tbrMain QLabel { color: %2; }")
-            .arg(gradient("x1:0, y1:0, x2:0, y2:1", p.P_TopBarColorStart(), p.P_TopBarColorStop()),
-                 colorFromValue(p.P_TopBarTextColor()).name(),
-                 gradient("x1:0, y1:0, x2:0, y2:1", p.P_TopBarButtonColorStart(), p.P_TopBarButtonColorStop()),
-                 colorFromValue(p.P_TopBarButtonColorStop()).darker(130).name()));
-    pnlMusteriAdi->setStyleSheet(
-        QStringLiteral("#pnlMusteriAdi { background: %1; } #pnlMusteriAdi QLabel { color: %2; }")
-            .arg(gradient("x1:0, y1:0, x2:1, y2:0", p.P_NameBarColorStart(), p.P_NameBarColorStop()),
-                 colorFromValue(p.P_NameBarTextColor()).name()));
+    const AppearanceColors colors = appearanceColors(p);
+    applySkin(colors);
+    ::applyAppearance(this, colors);
 }
 
 // --- work area --------------------------------------------------------------------
