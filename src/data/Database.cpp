@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/ConnectionHooks.h"
 #include "data/DbError.h"
 #include "data/Dialect.h"
 #include "data/SqlScript.h"
@@ -71,6 +72,7 @@ void Database::open(const ConnectionSettings &settings, bool mustExist)
     }
     try {
         applySessionSettings();
+        ConnectionHooks::runAll(*this);
     } catch (...) {
         close();
         throw;
