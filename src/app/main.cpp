@@ -15,9 +15,11 @@
 #include "config/ui/TurkishTranslations.h"
 #include "common/ui/TfrmUyari.h"
 #include "data/TDataListeModul.h"
+#include "lookup/TurkishFold.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
     if (scripted.messagesToStderr)
         echo = std::make_unique<MessageEcho>([&scripted](const QString &line) { scripted.note(line); });
     installIniReadErrorBox();
+    // Every connection gets the Turkish-letter fold the lookups compare with.
+    TurkishFold::install();
 
     InstanceGuard guard(QCoreApplication::applicationFilePath());
     try {
@@ -90,6 +94,10 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Without a window manager (a bare X server) maximizing does nothing, so
+    // the window takes the screen's size itself first.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     // Armed only now: leaving a loop that has not started yet would be lost.
     if (scripted.quitAfterMs >= 0)

@@ -8,7 +8,7 @@ namespace {
 
 // Where the customer card comes from.  Every column read below is one the
 // customer view names too.
-const QString kCustomerSource = QStringLiteral("TB_CARISABIT");
+const QString kCustomerSource = QStringLiteral("VW_CARI");
 
 bool sameDigest(const QVariant &stored, const QString &digest)
 {

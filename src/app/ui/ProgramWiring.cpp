@@ -14,6 +14,10 @@
 #include "config/ui/SavedPropertiesUi.h"
 #include "data/TDataListeModul.h"
 #include "errors/ui/ErrorWindow.h"
+#include "lookup/CustomerLists.h"
+#include "lookup/CustomerSelection.h"
+#include "lookup/ui/RehberCreate.h"
+#include "lookup/ui/TfrmMusteriBilgi.h"
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
 #include "session/ui/SessionSteps.h"
@@ -54,6 +58,10 @@ void ProgramWiring::install()
     };
     m_window.shutdownHooks().storeSavedProperties = [this] { storeSavedProperties(); };
 
+    if (QAction *select = m_window.toolAction(QStringLiteral("btnCariRehber")))
+        connect(select, &QAction::triggered, this, [this] { selectCustomer(); });
+    if (QAction *info = m_window.toolAction(QStringLiteral("btnMusteriBilgi")))
+        connect(info, &QAction::triggered, this, [this] { showCustomerInformation(); });
     if (QAction *change = m_window.toolAction(QStringLiteral("btnPasswordChange"))) {
         connect(change, &QAction::triggered, this, [this] {
             if (appState().SignedIn)
@@ -147,9 +155,64 @@ void ProgramWiring::readServerSettings()
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ReadPart);
 }
 
+CustomerSelection &ProgramWiring::customerSelection()
+{
+    if (m_selection)
+        return *m_selection;
+    CustomerSelection::Hooks h;
+    h.connectionCheck = [this] {
+        if (m_data.BaglantiKontrol())
+            return true;
+        MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), 1);
+        appState().SignedIn = false;
+        m_window.close();
+        return false;
+    };
+    h.openLookup = [this](TRehberListType kind, const RehberKisit &kisit) {
+        return RehberCreate(m_data.dbSirket, kind, kisit, &m_window);
+    };
+    h.loadCustomer = [this](const QString &code) { MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay()); };
+    h.customerState = [this] { return m_user.Durumu; };
+    h.message = [](const QString &text, int kind) { MesajGoster(text, kind); };
+    h.sameGroupTest = [this](const QString &key) { return CustomerLists::ayniCariVar(m_data.dbSirket, key); };
+    // The search page, the account movements and the due-date warnings hook
+    // in here when their areas arrive.
+    m_selection = std::make_unique<CustomerSelection>(h);
+    return *m_selection;
+}
+
+static CustomerSelection::User selectionUser(const TProgramUser &user, const TProperties *properties)
+{
+    CustomerSelection::User u;
+    u.kullaniciTipi = user.KullaniciTipi;
+    u.plasiyerCariKisit = user.PlasiyerCariKisit;
+    u.ayniCari = user.AyniCari;
+    u.cokluCari = properties && properties->server().CokluCari;
+    return u;
+}
+
 void ProgramWiring::chooseCustomer()
 {
-    // Filled by the customer-selection wiring.
+    const auto result = customerSelection().startOfRun(selectionUser(m_user, m_window.properties()));
+    if (result.endProgram) {
+        appState().SignedIn = false;
+        return;
+    }
+    m_window.setCustomerSelectionAvailable(result.actionAvailable);
+}
+
+void ProgramWiring::selectCustomer()
+{
+    if (appState().SignedIn)
+        customerSelection().ackCariSecim(selectionUser(m_user, m_window.properties()));
+}
+
+void ProgramWiring::showCustomerInformation()
+{
+    if (!appState().SignedIn)
+        return;
+    TfrmMusteriBilgi dialog({m_user.Cariisim, m_user.CariAdres, m_user.CariIl, m_user.CariIlce, m_user.CariTel}, &m_window);
+    dialog.exec();
 }
 
 void ProgramWiring::preparePages()

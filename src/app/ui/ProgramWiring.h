@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
 class SessionHeartbeat;
@@ -39,6 +40,9 @@ private:
     bool signIn();
     void readServerSettings();
     void chooseCustomer();
+    void selectCustomer();
+    void showCustomerInformation();
+    CustomerSelection &customerSelection();
     void preparePages();
     void finishPages();
     void terminalRights();
@@ -54,4 +58,5 @@ private:
     TerminalRights m_rights;
     QPointer<SessionHeartbeat> m_heartbeat;
     std::unique_ptr<SavedProperties> m_saved;
+    std::unique_ptr<CustomerSelection> m_selection;
 };

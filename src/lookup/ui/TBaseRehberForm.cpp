@@ -178,9 +178,11 @@ void TBaseRehberForm::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    // Centred on the main window (the opener's window), else on the screen.
+    // Centred on the main window (the opener's window) when it is on the
+    // screen, else on the screen (the start of the run chooses the customer
+    // before the main window appears).
     QRect area;
-    if (parentWidget())
+    if (parentWidget() && parentWidget()->window()->isVisible())
         area = parentWidget()->window()->frameGeometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
