@@ -1,0 +1,119 @@
+// The program's windows driven together, offscreen: a salesman signs in,
+// chooses a customer in the lookup, and the main window shows that customer.
+
+#include "app/ui/DernovaApplication.h"
+#include "app/ui/ProgramWiring.h"
+#include "app/ui/TfrmListeMain.h"
+#include "common/AppState.h"
+#include "common/ui/DataGrid.h"
+#include "data/TDataListeModul.h"
+#include "lookup/TurkishFold.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Runs `act` on the modal window named `name` once it is up; gives up after
+// `turns` turns of the event loop without it.
+void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 20000)
+{
+    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name) {
+            act(modal);
+            return;
+        }
+        if (turns > 1)
+            whenModalNamed(name, std::move(act), turns - 1);
+    });
+}
+
+bool runAdmin(const QStringList &args)
+{
+    QProcess admin;
+    admin.start(qEnvironmentVariable("DERNOVA_BIN_DIR") + QStringLiteral("/dernova-admin"), args);
+    return admin.waitForFinished(120000) && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
+}
+
+} // namespace
+
+class TestProgramFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void salesmanSignsInAndChoosesACustomer();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestProgramFlow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString store = m_dir.filePath(QStringLiteral("demo.db"));
+    QVERIFY(runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), store, QStringLiteral("--demo"),
+                      QStringLiteral("--products"), QStringLiteral("200")}));
+    QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
+                      QStringLiteral("--sqlite"), store, QStringLiteral("--login-kind"), QStringLiteral("0")}));
+    qputenv("DERNOVA_CONFIG_DIR", QFile::encodeName(m_dir.path()));
+    TurkishFold::install();
+}
+
+void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
+{
+    auto *app = qobject_cast<DernovaApplication *>(qApp);
+    QVERIFY(app);
+    TDataListeModul data;
+    TfrmListeMain window;
+    ProgramWiring wiring(window, data, *app);
+    wiring.install();
+    window.FormCreate();
+    window.setDataModule(&data);
+
+    bool signInSeen = false;
+    whenModalNamed(QStringLiteral("TfrmGirisEkrani"), [&](QWidget *dialog) {
+        signInSeen = true;
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtUserCode"))->setText(QStringLiteral("P01"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("1234"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
+    });
+    QString chosen;
+    whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
+        // The salesman's own customers, filtered by a piece of the name typed
+        // in lower case without Turkish letters.
+        QTest::keyClicks(lookup->findChild<QLineEdit *>(QStringLiteral("cari_isim")), QStringLiteral("oto"));
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        auto *grid = lookup->findChild<DataGrid *>(QStringLiteral("grdRehber"));
+        if (!grid || grid->model()->rowCount() < 2)
+            return; // the checks below then fail
+        grid->setCurrentRow(1);
+        chosen = grid->model()->index(1, 0).data().toString();
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+
+    QVERIFY(window.FormShow());
+    QVERIFY(signInSeen);
+    QVERIFY(appState().SignedIn);
+    QVERIFY(!chosen.isEmpty());
+    QCOMPARE(wiring.user().KullaniciKodu, QStringLiteral("P01"));
+    QCOMPARE(wiring.user().CariKodu, chosen);
+    QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
+    QVERIFY(window.panelText(1).startsWith(QStringLiteral("Ünvanı : ")));
+    QVERIFY(window.toolAction(QStringLiteral("btnCariRehber"))->isEnabled());
+    window.ProgramClose();
+}
+
+int main(int argc, char **argv)
+{
+    DernovaApplication app(argc, argv);
+    TestProgramFlow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_flow.moc"
