@@ -1,4 +1,5 @@
 #include "session/SessionQueries.h"
+#include "data/procedures/Login.h"
 
 #include "data/Database.h"
 
@@ -59,13 +60,7 @@ bool flag(const QVariant &value)
 
 QString customerPasswordColumn(int terminalNo)
 {
-    static const QStringList columns = {
-        QStringLiteral("sifre1"), QStringLiteral("sifre2"),  QStringLiteral("sifre3"),  QStringLiteral("sifre4"),
-        QStringLiteral("sifre5"), QStringLiteral("sifre6"),  QStringLiteral("sifre7"),  QStringLiteral("sifre8"),
-        QStringLiteral("sifre9"), QStringLiteral("sifre10"), QStringLiteral("sifre11"), QStringLiteral("sifre12")};
-    if (terminalNo < 1 || terminalNo > columns.size())
-        return {};
-    return columns.at(terminalNo - 1);
+    return Procedures::customerPasswordColumn(terminalNo);
 }
 
 std::optional<CustomerCard> loadCustomer(Database &db, const QString &code)

@@ -1,4 +1,5 @@
 #include "UserPasswords.h"
+#include "data/procedures/Login.h"
 #include "AdminError.h"
 
 #include "common/Digest.h"
@@ -13,12 +14,7 @@ UserPasswords::UserPasswords(Database &db)
 
 QString UserPasswords::terminalColumn(int terminal)
 {
-    static const QStringList columns = {
-        QStringLiteral("sifre1"), QStringLiteral("sifre2"),  QStringLiteral("sifre3"),  QStringLiteral("sifre4"),
-        QStringLiteral("sifre5"), QStringLiteral("sifre6"),  QStringLiteral("sifre7"),  QStringLiteral("sifre8"),
-        QStringLiteral("sifre9"), QStringLiteral("sifre10"), QStringLiteral("sifre11"), QStringLiteral("sifre12"),
-    };
-    return terminal >= 1 && terminal <= MaxTerminal ? columns.at(terminal - 1) : QString();
+    return Procedures::customerPasswordColumn(terminal);
 }
 
 void UserPasswords::setCustomer(const QString &code, int terminal, const QString &password)

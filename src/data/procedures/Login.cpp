@@ -36,14 +36,6 @@ const QStringList &salesmanColumns()
     return columns;
 }
 
-// The password column of a terminal; empty outside the twelve that exist.
-QString passwordColumn(int terminalNo)
-{
-    if (terminalNo < 1 || terminalNo > 12)
-        return {};
-    return QStringLiteral("sifre%1").arg(terminalNo);
-}
-
 bool samePassword(const QVariant &stored, const QString &digest)
 {
     return !digest.isEmpty() && stored.toString().trimmed().compare(digest.trimmed(), Qt::CaseInsensitive) == 0;
@@ -51,7 +43,7 @@ bool samePassword(const QVariant &stored, const QString &digest)
 
 RowSet customerLogin(Database &db, const QString &code, const QString &digest, int terminalNo)
 {
-    const QString column = passwordColumn(terminalNo);
+    const QString column = customerPasswordColumn(terminalNo);
     if (column.isEmpty())
         return RowSet(customerColumns());
     // The column name comes from the fixed list above, never from input.
@@ -111,6 +103,17 @@ RowSet salesmanLogin(Database &db, const QString &code, const QString &digest)
 }
 
 } // namespace
+
+QString customerPasswordColumn(int terminalNo)
+{
+    static const QStringList columns = {
+        QStringLiteral("sifre1"), QStringLiteral("sifre2"),  QStringLiteral("sifre3"),  QStringLiteral("sifre4"),
+        QStringLiteral("sifre5"), QStringLiteral("sifre6"),  QStringLiteral("sifre7"),  QStringLiteral("sifre8"),
+        QStringLiteral("sifre9"), QStringLiteral("sifre10"), QStringLiteral("sifre11"), QStringLiteral("sifre12")};
+    if (terminalNo < 1 || terminalNo > columns.size())
+        return {};
+    return columns.at(terminalNo - 1);
+}
 
 RowSet ap_LoginKontrol(Database &db, const QString &girisKodu, const QString &passDigest, int terminalNo,
                        bool isPlasiyer)

@@ -34,6 +34,10 @@ enum LoginResult {
 RowSet ap_LoginKontrol(Database &db, const QString &girisKodu, const QString &passDigest, int terminalNo,
                        bool isPlasiyer);
 
+// The password column of a customer terminal ("sifre1" ... "sifre12"); empty
+// for a terminal outside 1..12.  The only place that names these columns.
+QString customerPasswordColumn(int terminalNo);
+
 // The rights of one customer terminal: one row with SIPARIS_GECME, ARAMA_YAPSIN,
 // HAREKET_GORME, YASLANDIRMA_GORME, POS_KULLANIM, BEKLEMEVRAK_GORME,
 // ENCOKSATAN_GORME, REPXPERT_GORME, RESIM_GOSTER, MUADIL_GOSTER and
