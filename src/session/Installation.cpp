@@ -4,6 +4,9 @@
 #include "config/SettingsError.h"
 #include "config/SettingsKeys.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 QString keyName(const QString &key)
@@ -35,6 +38,11 @@ int wholeNumber(const QString &key)
 
 Installation Installation::read()
 {
+    // Without the settings file at all, say that rather than name a key.
+    const QString path = QDir(settingsFolder()).filePath(SettingsKeys::IniFileName);
+    if (!QFileInfo(path).isFile())
+        throw SettingsError(QString(), QString(),
+                            QStringLiteral("Ayarlar dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
     Installation out;
     out.girisTuru = wholeNumber(SettingsKeys::GirisTuru);
     if (out.girisTuru != SalesmanOrStaff && out.girisTuru != Customer)

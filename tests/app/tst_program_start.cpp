@@ -143,10 +143,12 @@ void TestProgramStart::missingSettingsAreReported()
 {
     Run run(m_program, environment(true, 0));
     QCOMPARE(run.finish(), 0);
-    const QByteArray expected = "MesajGoster(1): Hata : Ayarlar dosyası bulunamadı: "
+    // The sign-in needs the installation values of the settings file; without
+    // the file the program says so and ends before any window opens.
+    const QByteArray expected = "MesajGoster(1): Ayarlar dosyası bulunamadı: "
         + QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("config/Ayarlar.ini"))).toUtf8();
     QVERIFY2(run.saw(expected), run.seen().constData());
-    QVERIFY(run.saw("dernova: running"));
+    QVERIFY(!run.saw("dernova: running"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

@@ -29,7 +29,7 @@ void TstInstallation::read_data()
     QTest::newRow("customer on 3") << "1" << "3" << 1 << 3 << QString();
     QTest::newRow("salesman on 7, blanks") << " 0 " << " 7" << 0 << 7 << QString();
     QTest::newRow("terminal above 12") << "1" << "25" << 1 << 25 << QString();
-    QTest::newRow("both missing") << none << none << 0 << 0 << kind;
+    QTest::newRow("no settings file") << none << none << 0 << 0 << QStringLiteral("Ayarlar dosyası bulunamadı: ");
     QTest::newRow("kind missing") << none << "3" << 0 << 0 << kind;
     QTest::newRow("kind empty") << "" << "3" << 0 << 0 << kind;
     QTest::newRow("kind 2") << "2" << "3" << 0 << 0 << kind;
@@ -62,7 +62,8 @@ void TstInstallation::read()
     } catch (const SettingsError &e) {
         QVERIFY2(!error.isEmpty(), qPrintable(e.message()));
         QVERIFY2(e.message().startsWith(error), qPrintable(e.message()));
-        QCOMPARE(e.section(), QStringLiteral("Kurulum"));
+        if (error.startsWith(QLatin1String("Kurulum")))
+            QCOMPARE(e.section(), QStringLiteral("Kurulum"));
     }
 }
 
