@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Migrations.h"
+#include "search/SearchIndex.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -207,6 +208,7 @@ void AdminTool::loadDemo(Database &db, const DemoData::Options &options) const
     timer.start();
     DemoData data(db, options);
     data.load();
+    SearchIndex::update(db); // the product text index, so that the first search finds it built
     const auto &c = data.counts();
     out() << QStringLiteral("Demo data loaded in %1 s: %2 products, %3 stock rows, %4 customers, %5 salesmen and staff.")
                  .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)

@@ -8,6 +8,7 @@
 #include "common/ui/TfrmUyari.h"
 #include "config/ServerSettingsReader.h"
 #include "config/SettingsEffects.h"
+#include "config/Appearance.h"
 #include "config/SettingsKeys.h"
 #include "config/TProperties.h"
 #include "config/ui/ApplySettingsEffects.h"
@@ -18,11 +19,14 @@
 #include "lookup/CustomerSelection.h"
 #include "lookup/ui/RehberCreate.h"
 #include "lookup/ui/TfrmMusteriBilgi.h"
+#include "search/GridValues.h"
+#include "search/ui/SearchPage.h"
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
 #include "session/ui/SessionSteps.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QToolButton>
 
 ProgramWiring::ProgramWiring(TfrmListeMain &window, TDataListeModul &data, DernovaApplication &app)
@@ -203,8 +207,23 @@ void ProgramWiring::chooseCustomer()
 
 void ProgramWiring::selectCustomer()
 {
-    if (appState().SignedIn)
-        customerSelection().ackCariSecim(selectionUser(m_user, m_window.properties()));
+    if (!appState().SignedIn)
+        return;
+    const QString previous = m_user.CariKodu;
+    customerSelection().ackCariSecim(selectionUser(m_user, m_window.properties()));
+    customerChanged(previous);
+}
+
+// Prices depend on the customer: a search in progress runs again for the new
+// one; without criteria the page is cleared.
+void ProgramWiring::customerChanged(const QString &previous)
+{
+    if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
+        return;
+    if (m_searchPage->hasCriteria())
+        m_searchPage->actBul();
+    else
+        m_searchPage->actTemizle();
 }
 
 void ProgramWiring::showCustomerInformation()
@@ -217,7 +236,45 @@ void ProgramWiring::showCustomerInformation()
 
 void ProgramWiring::preparePages()
 {
+    prepareSearchPage();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
+}
+
+void ProgramWiring::prepareSearchPage()
+{
+    if (m_searchPage)
+        return;
+    SearchPage::Hooks hooks;
+    hooks.user = [this] {
+        SearchUser u;
+        u.plasiyer = m_user.isSalesman();
+        u.aramaYapsin = m_user.Aramayapsin;
+        u.cariKodu = m_user.CariKodu;
+        u.plasiyerKodu = m_user.PlasiyerKodu;
+        u.terminalNo = m_user.TerninalNo;
+        return u;
+    };
+    hooks.activeMinutes = [this] { return m_window.activeMinutes(); };
+    hooks.muadilVarYok = [this] { return m_window.properties() && m_window.properties()->server().MuadilVarYok; };
+    auto *page = new SearchPage(m_data.dbSirket, hooks);
+    m_searchPage = page;
+    m_window.addPage(QStringLiteral("tabArama"), page);
+    if (const TProperties *p = m_window.properties()) {
+        const ServerSettings &s = p->server();
+        const auto colour = [](const std::optional<ColorValue> &v) { return v ? colorFromValue(*v) : QColor(); };
+        page->setRowColours(colour(s.styleColor1), colour(s.styleColor2), colour(s.styleColor3));
+        page->controller().setCatalogueView(s.catalogueView);
+    }
+    page->loadLists();
+    page->applyGridValues(GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu),
+                          m_window.properties() ? m_window.properties()->server().StokDurum : 1);
+    if (QAction *search = m_window.toolAction(QStringLiteral("btnArama"))) {
+        connect(search, &QAction::triggered, this, [this] {
+            m_window.showPage(QStringLiteral("tabArama"));
+            if (m_searchPage)
+                m_searchPage->quickSearch()->setFocus();
+        });
+    }
 }
 
 void ProgramWiring::finishPages()

@@ -12,6 +12,7 @@
 class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
+class SearchPage;
 class SessionHeartbeat;
 class TDataListeModul;
 class TfrmListeMain;
@@ -44,6 +45,8 @@ private:
     void showCustomerInformation();
     CustomerSelection &customerSelection();
     void preparePages();
+    void prepareSearchPage();
+    void customerChanged(const QString &previous);
     void finishPages();
     void terminalRights();
     void lockWarnings();
@@ -59,4 +62,5 @@ private:
     QPointer<SessionHeartbeat> m_heartbeat;
     std::unique_ptr<SavedProperties> m_saved;
     std::unique_ptr<CustomerSelection> m_selection;
+    QPointer<SearchPage> m_searchPage;
 };

@@ -1,0 +1,524 @@
+// Search benchmark: a fixed mix of product searches through the real ap_Liste
+// for one customer, on a demo store of one million products.
+//
+//   bench_search [--sqlite PATH] [--pg-port PORT [--pg-host H] [--pg-user U]
+//                [--pg-database NAME]] [--products N] [--customer CODE]
+//                [--searches N] [--rounds N]
+//
+// A store that is not there yet is made with "dernova-admin create --demo";
+// an existing one (by path or database name) is reused.  The mix is drawn
+// with a fixed seed from the store's own products: quick-search texts of 3 to
+// 12 characters taken from codes and OEM numbers, manufacturer codes typed
+// with blanks and with dashes, a supplier brand, a vehicle brand and model, a
+// main group and a combination.  For every kind it prints the median and the
+// 95th percentile in milliseconds, and for the kinds with a text the same
+// search done as a plain LIKE '%text%' scan of the product master.  Before the
+// mixes it holds a 10,000-row result as a row set and prints the resident
+// memory.
+
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/RowSet.h"
+#include "lookup/TurkishFold.h"
+#include "search/SearchIndex.h"
+#include "search/SearchKey.h"
+#include "search/SearchProcedures.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <algorithm>
+#include <malloc.h>
+#include <cmath>
+#include <functional>
+#include <list>
+#include <optional>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
+// VmRSS / VmHWM of this process in MB.
+double memoryMb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+bool runAdmin(const QStringList &args)
+{
+    out() << "  dernova-admin " << args.join(u' ') << Qt::endl;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral(DERNOVA_ADMIN_PATH), args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+struct Search
+{
+    SearchParameters params;
+    QString likeText; // the raw quick-search text; empty: no LIKE comparison
+};
+
+struct Kind
+{
+    QString name;
+    QList<Search> searches;
+};
+
+struct Figures
+{
+    QList<double> ms;
+    QList<double> likeMs;
+    QList<int> rows;
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    // Nearest rank.
+    const qsizetype rank = qsizetype(std::ceil(p * double(values.size())));
+    return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
+}
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Draws the mix from the store's products with a fixed seed.
+class MixBuilder
+{
+public:
+    MixBuilder(Database &db, QString customer, int perKind)
+        : m_db(db)
+        , m_customer(std::move(customer))
+        , m_perKind(perKind)
+        , m_random(20250601)
+    {
+    }
+
+    QList<Kind> build()
+    {
+        QList<Kind> kinds;
+        kinds << textKind(QStringLiteral("metin 3 karakter"), 3, 3) << textKind(QStringLiteral("metin 4-6 karakter"), 4, 6)
+              << textKind(QStringLiteral("metin 7-12 karakter"), 7, 12)
+              << codeKind(QStringLiteral("kod boşluklu"), u' ') << codeKind(QStringLiteral("kod tireli"), u'-');
+        Kind brand{QStringLiteral("tedarikçi"), {}};
+        Kind vehicle{QStringLiteral("araç marka+model"), {}};
+        Kind group{QStringLiteral("ana grup"), {}};
+        Kind combo{QStringLiteral("kombinasyon"), {}};
+        for (int i = 0; i < m_perKind; ++i) {
+            const RowSet p = product();
+            Search s;
+            s.params.CARIKOD = m_customer;
+            s.params.MARKA = p.value(0, QStringLiteral("MARKA")).toString();
+            brand.searches << s;
+
+            Search v;
+            v.params.CARIKOD = m_customer;
+            v.params.ARACMARKA = p.value(0, QStringLiteral("ARAC_MARKA")).toString();
+            v.params.ARACMODEL = p.value(0, QStringLiteral("ARAC_MODEL")).toString();
+            vehicle.searches << v;
+
+            Search g;
+            g.params.CARIKOD = m_customer;
+            g.params.ANAGRUP = p.value(0, QStringLiteral("GRUP_KODU")).toString() + u'%';
+            group.searches << g;
+
+            Search c = v;
+            c.params.MARKA = s.params.MARKA;
+            c.params.ANAGRUP = g.params.ANAGRUP;
+            combo.searches << c;
+        }
+        kinds << brand << vehicle << group << combo;
+        return kinds;
+    }
+
+private:
+    // A product with a vehicle and OEM numbers, picked at a random place in
+    // the code order (the names of its vehicle read apart, so that the pick
+    // stays a walk along the primary key on both stores).
+    RowSet product()
+    {
+        for (;;) {
+            const QString from = QStringLiteral("%1").arg(m_random.bounded(Q_INT64_C(10000000000)), 10, 10, QLatin1Char('0'));
+            const RowSet p = m_db.query(
+                QStringLiteral("SELECT STOK_KODU, STOK_ADI, URETICI_KODU, OEM_KODU, MARKA, GRUP_KODU, ARACMODEL_ID "
+                               "FROM TBLSTSABIT WHERE STOK_KODU >= :k AND OEM_KODU IS NOT NULL "
+                               "AND ARACMODEL_ID IS NOT NULL ORDER BY STOK_KODU LIMIT 1"),
+                {{QStringLiteral("k"), from}});
+            if (p.isEmpty())
+                continue;
+            const RowSet vehicle = m_db.query(QStringLiteral("SELECT b.ARAC_MARKA, m.ARAC_MODEL FROM TBLARACMODEL m "
+                                                             "JOIN TBLARACMARKA b ON b.ARACMARKA_ID = m.ARACMARKA_ID "
+                                                             "WHERE m.ARACMODEL_ID = :id"),
+                                              {{QStringLiteral("id"), p.value(0, QStringLiteral("ARACMODEL_ID"))}});
+            if (vehicle.isEmpty())
+                continue;
+            RowSet out(p.columns() + vehicle.columns());
+            out.addRow(p.row(0) + vehicle.row(0));
+            return out;
+        }
+    }
+
+    // Texts typed from a product's codes: a piece of the stock code, the
+    // manufacturer code or an OEM number, of a length in [min, max].  Kept
+    // only when the search finds at most 500 rows (a selective text).
+    Kind textKind(const QString &name, int min, int max)
+    {
+        Kind kind{name, {}};
+        int tries = 0;
+        while (kind.searches.size() < m_perKind && tries < m_perKind * 50) {
+            ++tries;
+            const RowSet p = product();
+            QStringList sources{p.value(0, QStringLiteral("STOK_KODU")).toString(),
+                                p.value(0, QStringLiteral("URETICI_KODU")).toString()};
+            sources << p.value(0, QStringLiteral("OEM_KODU")).toString().split(QStringLiteral(", "));
+            const QString source = sources.at(int(m_random.bounded(qint64(sources.size()))));
+            const int length = min + int(m_random.bounded(max - min + 1));
+            if (source.size() < length)
+                continue;
+            const QString text = source.mid(int(m_random.bounded(source.size() - length + 1)), length);
+            if (!selective(text))
+                continue;
+            Search s;
+            s.params.CARIKOD = m_customer;
+            s.params.METIN = text;
+            s.likeText = text;
+            kind.searches << s;
+        }
+        return kind;
+    }
+
+    // Whether the text finds at most 500 products, counted on the text index
+    // alone (far cheaper than a search of thousands of priced rows).
+    bool selective(const QString &text)
+    {
+        const QString key = SearchKey::normalise(text);
+        if (key.size() < SearchKey::MinimumInfixLength)
+            return false;
+        const RowSet n = m_db.backend() == Backend::Sqlite
+            ? m_db.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM TB_STOKARAMA_FTS "
+                                        "WHERE ANAHTAR MATCH :q LIMIT 501) t"),
+                         {{QStringLiteral("q"), u'"' + key + u'"'}})
+            : m_db.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM TB_STOKARAMA "
+                                        "WHERE ANAHTAR LIKE :q LIMIT 501) t"),
+                         {{QStringLiteral("q"), u'%' + key + u'%'}});
+        return n.value(0, 0).toInt() <= 500;
+    }
+
+    // A product's ten digits typed like "0 986 452 041" or "0986-452-041".
+    Kind codeKind(const QString &name, QChar separator)
+    {
+        Kind kind{name, {}};
+        while (kind.searches.size() < m_perKind) {
+            const RowSet p = product();
+            QString digits = p.value(0, QStringLiteral("STOK_KODU")).toString();
+            digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            if (digits.size() != 10)
+                continue;
+            const QString text = separator == u' '
+                ? digits.left(1) + u' ' + digits.mid(1, 3) + u' ' + digits.mid(4, 3) + u' ' + digits.mid(7, 3)
+                : digits.left(4) + u'-' + digits.mid(4, 3) + u'-' + digits.mid(7, 3);
+            Search s;
+            s.params.CARIKOD = m_customer;
+            s.params.METIN = text;
+            s.likeText = text;
+            kind.searches << s;
+        }
+        return kind;
+    }
+
+    Database &m_db;
+    QString m_customer;
+    int m_perKind;
+    QRandomGenerator m_random;
+};
+
+// The same quick search as a plain scan: LIKE '%text%' over the codes, names,
+// manufacturer codes and OEM numbers of the product master.
+int likeScan(Database &db, const QString &text)
+{
+    QString pattern = text;
+    pattern.replace(QStringLiteral("!"), QStringLiteral("!!")).replace(QStringLiteral("%"), QStringLiteral("!%")).replace(QStringLiteral("_"), QStringLiteral("!_"));
+    pattern = u'%' + pattern + u'%';
+    return db.query(QStringLiteral("SELECT s.STOK_KODU FROM TBLSTSABIT s WHERE s.STOK_KODU LIKE :a ESCAPE '!' "
+                                   "OR s.STOK_ADI LIKE :b ESCAPE '!' OR s.URETICI_KODU LIKE :c ESCAPE '!' "
+                                   "OR s.OEM_KODU LIKE :d ESCAPE '!'"),
+                    {{QStringLiteral("a"), pattern}, {QStringLiteral("b"), pattern}, {QStringLiteral("c"), pattern},
+                     {QStringLiteral("d"), pattern}})
+        .rowCount();
+}
+
+struct Targets
+{
+    double median;
+    double p95;
+};
+
+struct StoreReport
+{
+    QString name;
+    QList<Kind> kinds;
+    QList<Figures> figures;
+    double indexSeconds = 0;
+    double rssMb = 0;
+    double peakMb = 0;
+    double endPeakMb = 0; // after the mix, large results included
+};
+
+// The index (built when a store still lacks it) and the memory of a
+// 10,000-row result, for every store before any mix runs.
+void prepareStore(StoreReport &report, Database &db, const QString &customer)
+{
+    out() << "\n== " << report.name << ": index and memory (load average " << loadAverage() << ")" << Qt::endl;
+
+    QElapsedTimer t;
+    t.start();
+    const SearchIndex::Result built = SearchIndex::update(db);
+    report.indexSeconds = double(t.nsecsElapsed()) / 1e9;
+    out() << QStringLiteral("  index: %1 (%2 products) in %3 s")
+                 .arg(built.rebuilt ? QStringLiteral("rebuilt") : QStringLiteral("up to date"))
+                 .arg(built.products)
+                 .arg(report.indexSeconds, 0, 'f', 1)
+          << Qt::endl;
+
+    // A 10,000-row result held as a row set, measured before the mix (whose
+    // large results would leave freed memory behind): the first 10,000 rows of
+    // a supplier brand's result, the rest given back before the measurement.
+    {
+        SearchParameters p;
+        p.CARIKOD = customer;
+        p.MARKA = db.scalar(QStringLiteral("SELECT MARKA FROM TBLSTMARKA ORDER BY MARKA LIMIT 1")).toString();
+        RowSet held;
+        {
+            const RowSet big = Procedures::ap_Liste(db, p);
+            held = RowSet(big.columns());
+            const int n = std::min(10000, big.rowCount());
+            held.reserve(n);
+            for (int r = 0; r < n; ++r)
+                held.addRow(big.row(r));
+        }
+        malloc_trim(0);
+        report.rssMb = memoryMb("VmRSS:");
+        report.peakMb = memoryMb("VmHWM:");
+        out() << QStringLiteral("  %1-row result held: resident %2 MB (peak so far %3 MB)")
+                     .arg(held.rowCount())
+                     .arg(report.rssMb, 0, 'f', 1)
+                     .arg(report.peakMb, 0, 'f', 1)
+              << Qt::endl;
+    }
+
+}
+
+void runMix(StoreReport &report, Database &db, const QString &customer, int perKind, int rounds)
+{
+    out() << "\n== " << report.name << ": search mix (load average " << loadAverage() << ")" << Qt::endl;
+    report.kinds = MixBuilder(db, customer, perKind).build();
+    report.figures.resize(report.kinds.size());
+
+    // One round to warm the caches, then the measured rounds, kinds
+    // interleaved so that no kind profits from the one before.
+    for (int round = 0; round <= rounds; ++round) {
+        for (int k = 0; k < report.kinds.size(); ++k) {
+            for (const Search &s : std::as_const(report.kinds[k].searches)) {
+                QElapsedTimer timer;
+                timer.start();
+                const RowSet rows = Procedures::ap_Liste(db, s.params);
+                const double ms = msSince(timer);
+                if (round > 0) {
+                    report.figures[k].ms << ms;
+                    report.figures[k].rows << rows.rowCount();
+                }
+            }
+        }
+    }
+    // The scans are slow: one round each.
+    for (int k = 0; k < report.kinds.size(); ++k) {
+        for (const Search &s : std::as_const(report.kinds[k].searches)) {
+            if (s.likeText.isEmpty())
+                continue;
+            QElapsedTimer timer;
+            timer.start();
+            likeScan(db, s.likeText);
+            report.figures[k].likeMs << msSince(timer);
+        }
+    }
+
+    report.endPeakMb = memoryMb("VmHWM:");
+    out() << "  load average after: " << loadAverage() << Qt::endl;
+}
+
+void printReport(const StoreReport &r, Targets targets)
+{
+    out() << "\n" << r.name << QStringLiteral(": ms per search (median / p95), rows (median, max); LIKE scan beside") << Qt::endl;
+    out() << QStringLiteral("  %1 %2 %3 %4 %5")
+                 .arg(QStringLiteral("kind"), -22)
+                 .arg(QStringLiteral("n"), 4)
+                 .arg(QStringLiteral("rows"), 12)
+                 .arg(QStringLiteral("ap_Liste"), 18)
+                 .arg(QStringLiteral("LIKE scan"), 20)
+          << Qt::endl;
+    for (int k = 0; k < r.kinds.size(); ++k) {
+        const Figures &f = r.figures.at(k);
+        QList<double> rows;
+        for (int n : f.rows)
+            rows << n;
+        const double maxRows = rows.isEmpty() ? 0 : *std::max_element(rows.cbegin(), rows.cend());
+        const double median = percentile(f.ms, 0.5);
+        const double p95 = percentile(f.ms, 0.95);
+        QString verdict;
+        if (maxRows <= 500)
+            verdict = (median <= targets.median && p95 <= targets.p95) ? QStringLiteral("meets target")
+                                                                        : QStringLiteral("MISSES target");
+        else
+            verdict = QStringLiteral("(over 500 rows: no target)");
+        const QString like = f.likeMs.isEmpty()
+            ? QStringLiteral("-")
+            : QStringLiteral("%1 / %2").arg(percentile(f.likeMs, 0.5), 0, 'f', 1).arg(percentile(f.likeMs, 0.95), 0, 'f', 1);
+        out() << QStringLiteral("  %1 %2 %3 %4 %5  %6")
+                     .arg(r.kinds.at(k).name, -22)
+                     .arg(r.kinds.at(k).searches.size(), 4)
+                     .arg(QStringLiteral("%1, %2").arg(percentile(rows, 0.5)).arg(maxRows), 12)
+                     .arg(QStringLiteral("%1 / %2").arg(median, 0, 'f', 1).arg(p95, 0, 'f', 1), 18)
+                     .arg(like, 20)
+                     .arg(verdict)
+              << Qt::endl;
+    }
+    out() << QStringLiteral("  index build %1 s; 10,000-row result held: resident %2 MB, peak until then %3 MB "
+                            "(limit 300 MB: %4); peak after the whole mix %5 MB")
+                 .arg(r.indexSeconds, 0, 'f', 1)
+                 .arg(r.rssMb, 0, 'f', 1)
+                 .arg(r.peakMb, 0, 'f', 1)
+                 .arg(r.peakMb < 300 ? QStringLiteral("kept") : QStringLiteral("EXCEEDED"))
+                 .arg(r.endPeakMb, 0, 'f', 1)
+          << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the product search on a demo store."));
+    parser.addHelpOption();
+    const QCommandLineOption sqlite(QStringLiteral("sqlite"), QStringLiteral("SQLite store (made when missing)."), QStringLiteral("path"));
+    const QCommandLineOption pgHost(QStringLiteral("pg-host"), QStringLiteral("PostgreSQL host."), QStringLiteral("host"),
+                                    QStringLiteral("127.0.0.1"));
+    const QCommandLineOption pgPort(QStringLiteral("pg-port"), QStringLiteral("PostgreSQL port (no PostgreSQL run without it)."),
+                                    QStringLiteral("port"));
+    const QCommandLineOption pgUser(QStringLiteral("pg-user"), QStringLiteral("PostgreSQL user."), QStringLiteral("user"),
+                                    QStringLiteral("dernova"));
+    const QCommandLineOption pgDatabase(QStringLiteral("pg-database"), QStringLiteral("PostgreSQL database (made when missing)."),
+                                        QStringLiteral("name"), QStringLiteral("bench_search"));
+    const QCommandLineOption products(QStringLiteral("products"), QStringLiteral("Products of a new store (default 1000000)."),
+                                      QStringLiteral("n"), QStringLiteral("1000000"));
+    const QCommandLineOption customer(QStringLiteral("customer"), QStringLiteral("Customer of the prices (default 120.01.001)."),
+                                      QStringLiteral("code"), QStringLiteral("120.01.001"));
+    const QCommandLineOption searches(QStringLiteral("searches"), QStringLiteral("Searches per kind (default 20)."),
+                                      QStringLiteral("n"), QStringLiteral("20"));
+    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Measured rounds (default 3)."), QStringLiteral("n"),
+                                    QStringLiteral("3"));
+    parser.addOptions({sqlite, pgHost, pgPort, pgUser, pgDatabase, products, customer, searches, rounds});
+    parser.process(app);
+
+    TurkishFold::install();
+    const QString productCount = parser.value(products);
+    const int perKind = std::max(1, parser.value(searches).toInt());
+    const int roundCount = std::max(1, parser.value(rounds).toInt());
+    QList<StoreReport> reports;
+    QList<Targets> targets;
+    out() << "bench_search: load average at start " << loadAverage() << Qt::endl;
+    // Both stores stay open: first the index and memory of each, then the mixes.
+    std::list<Database> stores;
+    try {
+        if (parser.isSet(sqlite)) {
+            const QString path = parser.value(sqlite);
+            if (!QFileInfo::exists(path)
+                && !runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), path, QStringLiteral("--demo"),
+                              QStringLiteral("--products"), productCount})) {
+                out() << "sqlite: dernova-admin failed" << Qt::endl;
+                return 1;
+            }
+            ConnectionSettings s;
+            s.backend = Backend::Sqlite;
+            s.database = path;
+            s.commandTimeoutMs = 600000;
+            stores.emplace_back().open(s);
+            reports << StoreReport{QStringLiteral("SQLite ") + path, {}, {}, 0, 0, 0, 0};
+            targets << Targets{10, 30};
+        }
+        if (parser.isSet(pgPort)) {
+            ConnectionSettings s;
+            s.backend = Backend::Postgres;
+            s.host = parser.value(pgHost);
+            s.port = parser.value(pgPort).toInt();
+            s.userName = parser.value(pgUser);
+            s.password = qEnvironmentVariable("DERNOVA_PG_PASSWORD");
+            s.database = QStringLiteral("postgres");
+            s.commandTimeoutMs = 0;
+            bool exists = false;
+            {
+                Database server;
+                server.open(s);
+                exists = !server.query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"),
+                                       {{QStringLiteral("n"), parser.value(pgDatabase)}})
+                              .isEmpty();
+            }
+            if (!exists
+                && !runAdmin({QStringLiteral("create"), QStringLiteral("--pg-host"), s.host, QStringLiteral("--pg-port"),
+                              QString::number(s.port), QStringLiteral("--pg-user"), s.userName,
+                              QStringLiteral("--pg-database"), parser.value(pgDatabase), QStringLiteral("--demo"),
+                              QStringLiteral("--products"), productCount})) {
+                out() << "postgres: dernova-admin failed" << Qt::endl;
+                return 1;
+            }
+            s.database = parser.value(pgDatabase);
+            stores.emplace_back().open(s);
+            reports << StoreReport{QStringLiteral("PostgreSQL ") + s.database, {}, {}, 0, 0, 0, 0};
+            targets << Targets{20, 60};
+        }
+        auto store = stores.begin();
+        for (StoreReport &r : reports)
+            prepareStore(r, *store++, parser.value(customer));
+        store = stores.begin();
+        for (StoreReport &r : reports)
+            runMix(r, *store++, parser.value(customer), perKind, roundCount);
+    } catch (const DbError &e) {
+        out() << "error: " << e.message() << Qt::endl;
+        return 1;
+    }
+    for (int i = 0; i < reports.size(); ++i)
+        printReport(reports.at(i), targets.at(i));
+    out() << "\nload average at end " << loadAverage() << Qt::endl;
+    return 0;
+}

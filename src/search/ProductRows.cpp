@@ -1,0 +1,280 @@
+#include "search/ProductRows.h"
+
+#include "data/Database.h"
+#include "search/CustomerPricing.h"
+#include "search/StockStatus.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+static_assert(StockStatus::Warehouses == 4, "the statement below joins warehouses 1 to 4");
+
+// What the statement reads, in select-list order.
+enum Raw {
+    RKod, RAdi, RUretici, RMarka, RAciklama, RAciklama1, RAciklama2, RGrup, RBirim, RBr1, RBr2, RListe, RDovFiat,
+    RKdv, RKritik, RFabrika, RRaf, RAracMarka, RAracModel, RDovizAdi, RMuadilId, RKampanya, RKampanyaFiat,
+    RKampanyaOran, RKmpAciklama, RRenk, RKisit, RUyari,
+    RDepo, // BAKIYE, MALKABUL, YOLDA of warehouses 1 to 4 follow
+    RNot = RDepo + 3 * StockStatus::Warehouses, RTamamlayici, RSepette, RDigerSepet, RMuadilStok,
+    RawCount
+};
+
+const QStringList &rawColumns()
+{
+    static const QStringList list = [] {
+        QStringList l = {
+            QStringLiteral("s.STOK_KODU"), QStringLiteral("s.STOK_ADI"), QStringLiteral("s.URETICI_KODU"),
+            QStringLiteral("s.MARKA"), QStringLiteral("s.ACIKLAMA"), QStringLiteral("s.ACIKLAMA1"),
+            QStringLiteral("s.ACIKLAMA2"), QStringLiteral("s.GRUP_KODU"), QStringLiteral("s.OLCU_BR1"),
+            QStringLiteral("s.BR1_PAYDA"), QStringLiteral("s.BR2_PAYDA"), QStringLiteral("s.LISTE_FIAT"),
+            QStringLiteral("s.DOV_FIAT"), QStringLiteral("s.KDV_ORANI"), QStringLiteral("s.KRITIK_MIKTAR"),
+            QStringLiteral("s.FABRIKA_STOK"), QStringLiteral("s.KULL1S"), QStringLiteral("am.ARAC_MARKA"),
+            QStringLiteral("ao.ARAC_MODEL"), QStringLiteral("dt.DOVIZ_ADI"), QStringLiteral("o.MUADILID"),
+            QStringLiteral("o.KAMPANYA"), QStringLiteral("o.KAMPANYA_FIAT"), QStringLiteral("o.KAMPANYA_ORAN"),
+            QStringLiteral("o.KMP_ACIKLAMA"), QStringLiteral("o.RENK1"), QStringLiteral("o.CEPISK_KISIT"),
+            QStringLiteral("o.UYARI"),
+        };
+        l << QStringLiteral("d1.BAKIYE") << QStringLiteral("d1.MALKABUL") << QStringLiteral("d1.YOLDA")
+          << QStringLiteral("d2.BAKIYE") << QStringLiteral("d2.MALKABUL") << QStringLiteral("d2.YOLDA")
+          << QStringLiteral("d3.BAKIYE") << QStringLiteral("d3.MALKABUL") << QStringLiteral("d3.YOLDA")
+          << QStringLiteral("d4.BAKIYE") << QStringLiteral("d4.MALKABUL") << QStringLiteral("d4.YOLDA");
+        l << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TBLSTOKBIL b WHERE b.STOK_KODU = s.STOK_KODU) "
+                            "THEN 1 ELSE 0 END")
+          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU) "
+                            "THEN 1 ELSE 0 END")
+          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TB_SEPET sp WHERE sp.cari_kodu = :pr_cari1 "
+                            "AND sp.stok_kodu = s.STOK_KODU) THEN 1 ELSE 0 END")
+          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TB_SEPET sp WHERE sp.stok_kodu = s.STOK_KODU "
+                            "AND sp.cari_kodu <> :pr_cari2) THEN 1 ELSE 0 END")
+          // 2: another product of the equivalence group has stock, 1: others
+          // exist but none has, null: no other product.
+          << QStringLiteral("(SELECT MAX(CASE WHEN ed.BAKIYE > 0 THEN 2 ELSE 1 END) FROM TB_STOKSABIT e "
+                            "LEFT JOIN TBLSTOKDEPO ed ON ed.STOK_KODU = e.STOK_KODU "
+                            "WHERE e.MUADILID = o.MUADILID AND e.MUADILID <> 0 AND e.STOK_KODU <> s.STOK_KODU)");
+        Q_ASSERT(l.size() == RawCount);
+        return l;
+    }();
+    return list;
+}
+
+// The result, in column order.
+enum Out {
+    OImg, OKod, OAdi, ONot, OUretici, OMarka, OAciklama, OAciklama1, OAciklama2, OStokIcon, OArac, OMuadil,
+    OMuadilKod, OTamamlayici, OKmpAciklama, OBirim, OBr1, OBr2, ODurum, ODurum1, ODurum2, ODurum3, OFabrika,
+    OGiris, OCikis, OBakiye, OBakiye1, OBakiye2, OBakiye3, OKampanya, OKampanyaFiat, ODovFiat, ODovizAciklama,
+    OListe, OPuan, OPuanDeger, OOran1, OOran2, OOran3, OOran4, OOran5, OOran6, OOran7, ONet, OKdvNet, OSizin,
+    OIskFiat, ORaf, ORenk, OKdv, OKisit, OUyari, OutCount
+};
+
+const QStringList &outColumns()
+{
+    static const QStringList list = {
+        QStringLiteral("IMG"),          QStringLiteral("stok_kodu"),     QStringLiteral("stok_adi"),
+        QStringLiteral("STOKNOT"),      QStringLiteral("uretici_kodu"),  QStringLiteral("Marka"),
+        QStringLiteral("ACIKLAMA"),     QStringLiteral("ACIKLAMA1"),     QStringLiteral("ACIKLAMA2"),
+        QStringLiteral("STOKICON"),     QStringLiteral("arac_marka"),    QStringLiteral("muadil"),
+        QStringLiteral("muadil_kod"),   QStringLiteral("tamamlayici"),   QStringLiteral("KMP_ACIKLAMA"),
+        QStringLiteral("olcu_br1"),     QStringLiteral("br1_payda"),     QStringLiteral("br2_payda"),
+        QStringLiteral("stok_durum"),   QStringLiteral("stok_durum1"),   QStringLiteral("stok_durum2"),
+        QStringLiteral("stok_durum3"),  QStringLiteral("TSTOKDURUM"),    QStringLiteral("GIRISMIK"),
+        QStringLiteral("CIKISMIK"),     QStringLiteral("stok_bakiye"),   QStringLiteral("stok_bakiye1"),
+        QStringLiteral("stok_bakiye2"), QStringLiteral("stok_bakiye3"),  QStringLiteral("KAMPANYA"),
+        QStringLiteral("KAMPANYA_FIAT"), QStringLiteral("DOV_FIAT"),     QStringLiteral("DOVIZ_ACIKLAMA"),
+        QStringLiteral("LISTE_FIAT"),   QStringLiteral("STOKPUAN"),      QStringLiteral("STOKPUANDEGER"),
+        QStringLiteral("oran1"),        QStringLiteral("oran2"),         QStringLiteral("oran3"),
+        QStringLiteral("oran4"),        QStringLiteral("ORAN5"),         QStringLiteral("ORAN6"),
+        QStringLiteral("ORAN7"),        QStringLiteral("netmaliyet"),    QStringLiteral("KDVNETMALIYET"),
+        QStringLiteral("sizin_fiat"),   QStringLiteral("ISKFIAT"),       QStringLiteral("raf_kodu"),
+        QStringLiteral("RENK1"),        QStringLiteral("KDV_ORANI"),     QStringLiteral("KISIT"),
+        QStringLiteral("UYARI"),
+    };
+    Q_ASSERT(list.size() == OutCount);
+    return list;
+}
+
+Money amount(const QVariant &value)
+{
+    return Money::fromVariant(value).value_or(Money());
+}
+
+QVariant text(const QVariant &value)
+{
+    return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
+}
+
+QString fromClause(const ProductRows::Query &q)
+{
+    QString sql = q.source;
+    sql += q.needsOwnRow ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
+    sql += QStringLiteral(" TB_STOKSABIT o ON o.STOK_KODU = s.STOK_KODU");
+    // The four warehouses of the status and balance columns.
+    sql += QStringLiteral(" LEFT JOIN TBLSTOKDEPO d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = 1"
+                          " LEFT JOIN TBLSTOKDEPO d2 ON d2.STOK_KODU = s.STOK_KODU AND d2.DEPO_KODU = 2"
+                          " LEFT JOIN TBLSTOKDEPO d3 ON d3.STOK_KODU = s.STOK_KODU AND d3.DEPO_KODU = 3"
+                          " LEFT JOIN TBLSTOKDEPO d4 ON d4.STOK_KODU = s.STOK_KODU AND d4.DEPO_KODU = 4");
+    sql += QStringLiteral(" LEFT JOIN TBLARACMARKA am ON am.ARACMARKA_ID = s.ARACMARKA_ID"
+                          " LEFT JOIN TBLARACMODEL ao ON ao.ARACMODEL_ID = s.ARACMODEL_ID"
+                          " LEFT JOIN TB_DOVIZTIPI dt ON dt.DOVIZ_ID = s.DOVIZ_ID AND s.DOVIZ_ID <> 0");
+    return sql;
+}
+
+// Amounts that repeat from row to row (rates, VAT, balances, zeros) as one
+// shared text each, so that a large result holds each such text once.
+class SharedAmounts
+{
+public:
+    QVariant operator()(Money value)
+    {
+        const auto it = m_texts.constFind(value.raw());
+        if (it != m_texts.cend())
+            return *it;
+        if (m_texts.size() >= 4096)
+            return value.toVariant();
+        return *m_texts.insert(value.raw(), value.toVariant());
+    }
+
+private:
+    QHash<qint64, QVariant> m_texts;
+};
+
+} // namespace
+
+QStringList ProductRows::columns(bool withPicture)
+{
+    QStringList list = outColumns();
+    if (withPicture)
+        list.insert(OImg + 1, QStringLiteral("STOK_IMG"));
+    return list;
+}
+
+RowSet ProductRows::run(Database &db, const Query &q)
+{
+    QString sql = QStringLiteral("SELECT ") + rawColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + fromClause(q);
+    if (!q.conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
+    QVariantMap params = q.params;
+    params.insert(QStringLiteral("pr_cari1"), q.customer);
+    params.insert(QStringLiteral("pr_cari2"), q.customer);
+
+    if (db.backend() == Backend::Postgres) {
+        // The statement is written in the order it should run (candidates,
+        // then the product's own rows); weighing every other order of its
+        // dozen joins would cost the planner more than the search itself.
+        // Compiling it to machine code would cost seconds on a large result
+        // and save far less.
+        db.executeScript(QStringLiteral("SET LOCAL join_collapse_limit = 1; SET LOCAL from_collapse_limit = 1; "
+                                        "SET LOCAL jit = off"));
+    }
+    const CustomerPricing pricing = CustomerPricing::load(db, q.customer);
+    const RowSet raw = db.query(sql, params);
+
+    std::vector<RowSet::Row> rows;
+    std::vector<std::pair<QString, size_t>> order; // stock code, index into rows
+    rows.reserve(size_t(raw.rowCount()));
+    order.reserve(size_t(raw.rowCount()));
+    SharedAmounts shared;
+    const QVariant zero = shared(Money());
+    for (int r = 0; r < raw.rowCount(); ++r) {
+        const RowSet::Row &in = raw.row(r);
+
+        StockStatus::ProductStock stock;
+        stock.minimumOrder = amount(in.at(RBr1));
+        stock.criticalQuantity = amount(in.at(RKritik));
+        stock.supplierHasStock = in.at(RFabrika).toInt() == 1;
+        for (int w = 0; w < StockStatus::Warehouses; ++w) {
+            StockStatus::WarehouseStock &ws = stock.warehouses[size_t(w)];
+            ws.balance = amount(in.at(RDepo + 3 * w));
+            ws.receipt = amount(in.at(RDepo + 3 * w + 1));
+            ws.onTheWay = amount(in.at(RDepo + 3 * w + 2));
+        }
+        QString status[StockStatus::Warehouses];
+        for (int w = 0; w < StockStatus::Warehouses; ++w)
+            status[w] = StockStatus::code(stock, w);
+        if (q.mainStatus && status[0] != *q.mainStatus)
+            continue;
+
+        CustomerPricing::Product product;
+        product.brand = in.at(RMarka).toString().trimmed();
+        product.group = in.at(RGrup).toString().trimmed();
+        product.listPrice = amount(in.at(RListe));
+        product.vatRate = amount(in.at(RKdv));
+        product.campaign = in.at(RKampanya).toInt();
+        product.campaignPrice = amount(in.at(RKampanyaFiat));
+        product.campaignRate = amount(in.at(RKampanyaOran));
+        const CustomerPricing::Price price = pricing.price(product);
+
+        RowSet::Row row(OutCount);
+        row[OImg] = 0; // no picture store yet
+        row[OKod] = text(in.at(RKod));
+        row[OAdi] = text(in.at(RAdi));
+        row[ONot] = in.at(RNot).toInt();
+        row[OUretici] = text(in.at(RUretici));
+        row[OMarka] = text(in.at(RMarka));
+        row[OAciklama] = text(in.at(RAciklama));
+        row[OAciklama1] = text(in.at(RAciklama1));
+        row[OAciklama2] = text(in.at(RAciklama2));
+        QString icon;
+        if (in.at(RSepette).toInt() == 1)
+            icon += u'3';
+        if (in.at(RDigerSepet).toInt() == 1)
+            icon += u'4';
+        row[OStokIcon] = icon;
+        QString vehicle = in.at(RAracMarka).toString();
+        const QString model = in.at(RAracModel).toString();
+        if (!model.isEmpty())
+            vehicle = vehicle.isEmpty() ? model : vehicle + u' ' + model;
+        row[OArac] = vehicle;
+        const QVariant others = in.at(RMuadilStok);
+        row[OMuadil] = others.isNull() ? 0 : (others.toInt() == 2 ? 1 : 2);
+        const qlonglong group = in.at(RMuadilId).toLongLong();
+        row[OMuadilKod] = group > 0 ? QString::number(group) : QString();
+        row[OTamamlayici] = in.at(RTamamlayici).toInt();
+        row[OKmpAciklama] = in.at(RKmpAciklama).toString().trimmed().isEmpty() ? 0 : 1;
+        row[OBirim] = text(in.at(RBirim));
+        row[OBr1] = in.at(RBr1).toInt();
+        row[OBr2] = in.at(RBr2).toInt();
+        for (int w = 0; w < StockStatus::Warehouses; ++w) {
+            row[ODurum + w] = status[w];
+            row[OBakiye + w] = shared(stock.warehouses[size_t(w)].balance);
+        }
+        row[OFabrika] = stock.supplierHasStock ? 1 : 0;
+        row[OGiris] = zero; // no stock movements in the store yet
+        row[OCikis] = zero;
+        row[OKampanya] = product.campaign;
+        row[OKampanyaFiat] = price.campaignPrice.isZero() ? zero : price.campaignPrice.toVariant();
+        const Money foreign = amount(in.at(RDovFiat));
+        row[ODovFiat] = foreign.isZero() ? zero : foreign.toVariant();
+        row[ODovizAciklama] = text(in.at(RDovizAdi));
+        row[OListe] = product.listPrice.toVariant();
+        row[OPuan] = 0; // no loyalty points data yet
+        row[OPuanDeger] = zero;
+        for (int i = 0; i < CustomerPricing::Rates; ++i)
+            row[OOran1 + i] = shared(price.rates[size_t(i)]);
+        row[ONet] = price.net.toVariant();
+        row[OKdvNet] = price.netWithVat.toVariant();
+        row[OSizin] = price.ownPrice.toVariant();
+        row[OIskFiat] = price.discountedOwnPrice.toVariant();
+        row[ORaf] = text(in.at(RRaf));
+        row[ORenk] = in.at(RRenk).toInt();
+        row[OKdv] = shared(product.vatRate);
+        row[OKisit] = in.at(RKisit).toInt();
+        row[OUyari] = text(in.at(RUyari));
+        order.emplace_back(row.at(OKod).toString(), rows.size());
+        if (q.withPicture)
+            row.insert(OImg + 1, QVariant()); // the picture bytes, once a picture store exists
+        rows.push_back(std::move(row));
+    }
+
+    // Stock-code order, the same on both stores whatever their collation.
+    std::sort(order.begin(), order.end());
+    RowSet out(columns(q.withPicture));
+    out.reserve(int(rows.size()));
+    for (const auto &entry : order)
+        out.addRow(std::move(rows[entry.second]));
+    return out;
+}

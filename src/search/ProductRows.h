@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/RowSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+class Database;
+
+// The product rows of the search procedures, priced for one customer: one
+// statement reads the products that pass the caller's conditions with their
+// stock, campaign, basket and marker facts; the prices and the stock states
+// are computed here (CustomerPricing, StockStatus).  ap_Liste, ap_ListeNew and
+// ap_StokBilgiGetir all read through it, so they can never disagree.
+//
+// Runs inside the caller's transaction; on PostgreSQL it keeps the join order
+// as written for the rest of that transaction (SET LOCAL).  The rows come in
+// stock-code order (code-point order, the same on both stores).
+class ProductRows
+{
+public:
+    struct Query
+    {
+        // Where the products come from: the product master as "s", possibly
+        // reached from a candidate table first (a fixed text of the caller).
+        QString source = QStringLiteral("TBLSTSABIT s");
+        // Conditions in SQL over the aliases s (TBLSTSABIT), o (TB_STOKSABIT),
+        // d1 ... d4 (TBLSTOKDEPO, warehouses 1 to 4); fixed texts with
+        // placeholders only.  Empty: every product.
+        QStringList conditions;
+        // True when a condition reads o: the product must have an application
+        // row (joined, not left-joined).
+        bool needsOwnRow = false;
+        QVariantMap params;
+        // The customer the prices, basket markers and multipliers are for.
+        QString customer;
+        // Only rows whose main-warehouse status is this code.
+        std::optional<QString> mainStatus;
+        // Adds STOK_IMG (the picture of the catalogue view).
+        bool withPicture = false;
+    };
+
+    // The columns of the result, in order (names as the grids read them).
+    static QStringList columns(bool withPicture);
+
+    static RowSet run(Database &db, const Query &query);
+};

@@ -1,0 +1,183 @@
+#include "search/StockInfoProcedures.h"
+
+#include "common/Format.h"
+#include "data/Database.h"
+#include "search/ProductRows.h"
+
+namespace {
+
+Money amount(const QVariant &value)
+{
+    return Money::fromVariant(value).value_or(Money());
+}
+
+RowSet readOnly(Database &db, const QString &sql, const QVariantMap &params)
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    RowSet rows = db.query(sql, params);
+    tx.commit();
+    return rows;
+}
+
+// An open ERP order line: not closed, not a 'P' line, and not yet delivered
+// in full (by the second quantity when L_YEDEK9 is -1).
+const QString kOpenLine = QStringLiteral(
+    "l.STHAR_HTUR = 'H' AND COALESCE(l.C_YEDEK6, '') <> 'P' AND ("
+    "((l.STHAR_GCMIK > l.FIRMA_DOVTUT OR l.STHAR_MALFISK <> l.FIRMA_DOVMAL) AND l.L_YEDEK9 <> -1) OR "
+    "((l.STHAR_GCMIK2 <> l.FIRMA_DOVTUT OR l.KKMALF <> l.FIRMA_DOVMAL) AND l.L_YEDEK9 = -1))");
+
+// What is still to come on an open line.
+const QString kOpenQuantity = QStringLiteral(
+    "CASE WHEN l.L_YEDEK9 = -1 THEN l.STHAR_GCMIK2 - l.FIRMA_DOVTUT ELSE l.STHAR_GCMIK - l.FIRMA_DOVTUT END");
+
+QString firstText(const RowSet &rows, const QString &none)
+{
+    return rows.isEmpty() ? none : rows.value(0, 0).toString();
+}
+
+} // namespace
+
+namespace Procedures {
+
+RowSet ap_StokBilgiGetir(Database &db, const QString &stokKodu, const QString &cariKod)
+{
+    ProductRows::Query q;
+    q.conditions << QStringLiteral("s.STOK_KODU = :kod");
+    q.params.insert(QStringLiteral("kod"), stokKodu);
+    q.customer = cariKod.trimmed();
+
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet found = ProductRows::run(db, q);
+    tx.commit();
+
+    // Result name, then the search column it is taken from.
+    static const char *const map[][2] = {
+        {"LISTE_FIAT", "LISTE_FIAT"}, {"NETMALIYET", "netmaliyet"}, {"KDVNETMALIYET", "KDVNETMALIYET"},
+        {"STOK_DURUM", "stok_durum"}, {"STOK_DURUM1", "stok_durum1"}, {"STOK_DURUM2", "stok_durum2"},
+        {"TSTOKDURUM", "TSTOKDURUM"}, {"STOK_ADI", "stok_adi"},       {"BR1_PAYDA", "br1_payda"},
+        {"KISIT", "KISIT"},           {"OLCU_BR1", "olcu_br1"},       {"BR2_PAYDA", "br2_payda"},
+        {"IMG", "IMG"},               {"UYARI", "UYARI"},
+    };
+    QStringList columns;
+    QList<int> from;
+    for (const auto &m : map) {
+        columns << QLatin1String(m[0]);
+        from << found.columnIndex(QLatin1String(m[1]));
+    }
+    RowSet out(columns);
+    for (int r = 0; r < found.rowCount(); ++r) {
+        RowSet::Row row;
+        row.reserve(from.size());
+        for (int c : std::as_const(from))
+            row << found.value(r, c);
+        out.addRow(row);
+    }
+    return out;
+}
+
+RowSet ap_BekleyenSiparisMiktar(Database &db, const QString &stokKodu, const QString &cariKodu)
+{
+    const RowSet sum = readOnly(db,
+                                QStringLiteral("SELECT SUM(") + kOpenQuantity
+                                    + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod "
+                                                     "AND l.STHAR_ACIKLAMA = :cari AND l.STHAR_GCKOD = 'C' AND ")
+                                    + kOpenLine,
+                                {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("cari"), cariKodu}});
+    RowSet out(QStringList{QStringLiteral("MIKTAR")});
+    out.addRow({amount(sum.value(0, 0)).toVariant()});
+    return out;
+}
+
+RowSet ap_GetStokBilgi(Database &db, const QString &stokKodu)
+{
+    return readOnly(db, QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :kod"),
+                    {{QStringLiteral("kod"), stokKodu}});
+}
+
+RowSet ap_TedarikciStokAciklama(Database &db, const QString &stokKodu, bool plasiyermi)
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet product = db.query(QStringLiteral("SELECT FABRIKA_STOK, MARKA FROM TBLSTSABIT WHERE STOK_KODU = :kod"),
+                                    {{QStringLiteral("kod"), stokKodu}});
+    RowSet out(QStringList{QStringLiteral("ACIKLAMA")});
+    if (product.isEmpty() || product.value(0, 0).toInt() != 1) {
+        tx.commit();
+        return out;
+    }
+    QString text = QStringLiteral("Tedarikçi stoğunda mevcut.");
+    if (plasiyermi) {
+        const QString brand = product.value(0, 1).toString().trimmed();
+        if (!brand.isEmpty())
+            text += QStringLiteral(" Tedarikçi: ") + brand + u'.';
+        const RowSet open = db.query(QStringLiteral("SELECT MAX(l.STHAR_TARIH), SUM(") + kOpenQuantity
+                                         + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod "
+                                                          "AND l.STHAR_GCKOD = 'G' AND ")
+                                         + kOpenLine,
+                                     {{QStringLiteral("kod"), stokKodu}});
+        const Money coming = amount(open.value(0, 1));
+        if (coming > Money()) {
+            const QDate last = open.value(0, 0).toDate();
+            text += QStringLiteral(" Açık tedarikçi siparişi: ") + Format::number(coming, QString())
+                + QStringLiteral(" adet, son sipariş ") + Format::date(last, Format::shortDatePattern) + u'.';
+        }
+    }
+    tx.commit();
+    out.addRow({text});
+    return out;
+}
+
+RowSet ap_StokDigerSepetMiktar(Database &db, const QString &stokKodu, const QString &cariKodu)
+{
+    const RowSet sum = readOnly(db,
+                                QStringLiteral("SELECT SUM(miktar) FROM TB_SEPET WHERE stok_kodu = :kod "
+                                               "AND cari_kodu <> :cari"),
+                                {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("cari"), cariKodu}});
+    RowSet out(QStringList{QStringLiteral("MIKTAR")});
+    out.addRow({Format::number(amount(sum.value(0, 0)), QString())});
+    return out;
+}
+
+} // namespace Procedures
+
+namespace StockInfo {
+
+RowSet basketRow(Database &db, const QString &stokKodu, const QString &cariKodu)
+{
+    return readOnly(db,
+                    QStringLiteral("SELECT inckeyno, miktar, cep_isk, kayit_id, sp_not, OZELFIYAT FROM TB_SEPET "
+                                   "WHERE stok_kodu = :stok_kodu AND cari_kodu = :cari_kodu ORDER BY inckeyno"),
+                    {{QStringLiteral("stok_kodu"), stokKodu}, {QStringLiteral("cari_kodu"), cariKodu}});
+}
+
+QString productNote(Database &db, const QString &stokKodu)
+{
+    return firstText(readOnly(db, QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :STOKKODU"),
+                              {{QStringLiteral("STOKKODU"), stokKodu}}),
+                     QString());
+}
+
+QString informationText(Database &db, const QString &stokKodu)
+{
+    return firstText(Procedures::ap_GetStokBilgi(db, stokKodu), QString());
+}
+
+QString supplierStockText(Database &db, const QString &stokKodu, bool plasiyermi)
+{
+    return firstText(Procedures::ap_TedarikciStokAciklama(db, stokKodu, plasiyermi), QString());
+}
+
+QString otherBasketsQuantity(Database &db, const QString &stokKodu, const QString &cariKodu)
+{
+    return firstText(Procedures::ap_StokDigerSepetMiktar(db, stokKodu, cariKodu), QStringLiteral("0"));
+}
+
+Money exchangeRate(Database &db, int dovizId)
+{
+    const RowSet rows = readOnly(db,
+                                 QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID "
+                                                "ORDER BY TARIH DESC LIMIT 1"),
+                                 {{QStringLiteral("DOVIZ_ID"), dovizId}});
+    return rows.isEmpty() ? Money() : amount(rows.value(0, 0));
+}
+
+} // namespace StockInfo

@@ -1,0 +1,368 @@
+#include "search/ui/SearchPage.h"
+
+#include "common/BusyIndicator.h"
+#include "common/ui/DataGrid.h"
+#include "common/ui/TfrmUyari.h"
+#include "search/StockInfoProcedures.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *caption(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+template<typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+    , m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("tabArama"));
+    SearchController::Hooks ch;
+    ch.user = m_hooks.user;
+    ch.activeMinutes = m_hooks.activeMinutes;
+    ch.message = [this](const QString &text, int kind) { message(text, kind); };
+    m_controller = std::make_unique<SearchController>(db, std::move(ch));
+
+    auto *panel = named(new QWidget(this), "pnlSearchNew");
+    m_edtHizliArama = named(new QLineEdit(panel), "edtHizliArama");
+    m_lblTedarikci = named(new QLabel(QStringLiteral("Tedarikçi"), panel), "lblTedarikci");
+    m_lblTedarikci->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
+    m_cmbMarka = named(new QComboBox(panel), "cmbMarka");
+    m_cmbMarka->setEditable(true);
+    m_cmbMarka->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbAracMarka = named(new QComboBox(panel), "cmbAracMarka");
+    m_cmbModel = named(new QComboBox(panel), "cmbModel");
+    m_cmbDurum = named(new QComboBox(panel), "cmbDurum");
+    m_cmbAna = named(new QComboBox(panel), "cmbAna");
+    m_cmbAlt1 = named(new QComboBox(panel), "cmbAlt1");
+    m_cmbAlt2 = named(new QComboBox(panel), "cmbAlt2");
+    m_chkKmp = named(new QCheckBox(QStringLiteral("Kampanya"), panel), "chkKmp");
+    m_chkYeni = named(new QCheckBox(QStringLiteral("Yeni Ürün"), panel), "chkYeni");
+    m_chkLDYedek = named(new QCheckBox(panel), "chkLDYedek");
+    m_edtMuadil = named(new QLineEdit(panel), "edtMuadil");
+    m_edtTamamlayici = named(new QLineEdit(panel), "edtTamamlayici");
+    m_edtOrjinalKodu = named(new QLineEdit(panel), "edtOrjinalKodu");
+    m_edtGrupKodu = named(new QLineEdit(panel), "edtGrupKodu");
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_chkLDYedek, m_edtMuadil, m_edtTamamlayici,
+                                                            m_edtOrjinalKodu, m_edtGrupKodu})
+        hidden->setVisible(false);
+    m_btnBul = named(new QPushButton(QStringLiteral("Bul"), panel), "btnBul");
+    m_btnTemizle = named(new QPushButton(QStringLiteral("Temizle"), panel), "btnTemizle");
+    m_btnOnceki = named(new QPushButton(QStringLiteral("<"), panel), "btnOnceki");
+    m_btnOnceki->setToolTip(QStringLiteral("Önceki Aramalar"));
+
+    for (const StockStatusEntry &e : SearchController::stockStatusEntries())
+        m_cmbDurum->addItem(SearchGrid::stockStatusIcon(e.code), e.description, e.value);
+    m_cmbDurum->setCurrentIndex(-1);
+
+    auto *grid = new QGridLayout(panel);
+    grid->addWidget(caption(QStringLiteral("Hızlı Arama"), m_edtHizliArama, panel), 0, 0);
+    grid->addWidget(m_edtHizliArama, 0, 1);
+    grid->addWidget(m_lblTedarikci, 0, 2);
+    grid->addWidget(m_cmbMarka, 0, 3);
+    grid->addWidget(caption(QStringLiteral("Stok Durumu"), m_cmbDurum, panel), 0, 4);
+    grid->addWidget(m_cmbDurum, 0, 5);
+    grid->addWidget(caption(QStringLiteral("Araç Marka"), m_cmbAracMarka, panel), 1, 0);
+    grid->addWidget(m_cmbAracMarka, 1, 1);
+    grid->addWidget(caption(QStringLiteral("Araç Model"), m_cmbModel, panel), 1, 2);
+    grid->addWidget(m_cmbModel, 1, 3);
+    grid->addWidget(m_chkKmp, 1, 4);
+    grid->addWidget(m_chkYeni, 1, 5);
+    grid->addWidget(caption(QStringLiteral("Ürün Ana Kategori"), m_cmbAna, panel), 2, 0);
+    grid->addWidget(m_cmbAna, 2, 1);
+    grid->addWidget(caption(QStringLiteral("Ürün Alt Kategori"), m_cmbAlt1, panel), 2, 2);
+    grid->addWidget(m_cmbAlt1, 2, 3);
+    grid->addWidget(caption(QStringLiteral("Alt Ürün Grubu 2"), m_cmbAlt2, panel), 2, 4);
+    grid->addWidget(m_cmbAlt2, 2, 5);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnBul);
+    buttons->addWidget(m_btnTemizle);
+    buttons->addWidget(m_btnOnceki);
+    grid->addLayout(buttons, 0, 6, 3, 1);
+
+    m_grid = named(new DataGrid(this), "grdAramaView");
+    SearchGrid::Context context;
+    context.otherBasketsQuantity = [this](const QString &code) {
+        return StockInfo::otherBasketsQuantity(m_db, code, m_hooks.user ? m_hooks.user().cariKodu : QString());
+    };
+    context.supplierStockText = [this](const QString &code) {
+        return StockInfo::supplierStockText(m_db, code, m_hooks.user && m_hooks.user().plasiyer);
+    };
+    context.noteText = [this](const QString &code) { return StockInfo::informationText(m_db, code); };
+    context.muadilVarYok = [this] { return !m_hooks.muadilVarYok || m_hooks.muadilVarYok(); };
+    m_grid->setColumns(SearchGrid::columns(context));
+    m_grid->setHeaderHeight(35);
+    m_grid->setRowStyleRule([this](const RowSet &rows, int row) {
+        CellStyle look;
+        try {
+            if (rows.value(row, QStringLiteral("KAMPANYA")).toString().toDouble() > 0) {
+                look.background = QColor(255, 220, 240);
+                look.bold = true;
+            }
+            const int renk = rows.value(row, QStringLiteral("RENK1")).toInt();
+            if (renk >= 1 && renk <= 3) {
+                look = CellStyle{};
+                look.background = m_renk[renk - 1];
+            }
+        } catch (...) {
+            return CellStyle{};
+        }
+        return look;
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(m_grid, 1);
+
+    m_actBul = new QAction(QStringLiteral("Bul"), this);
+    m_actBul->setObjectName(QStringLiteral("actBul"));
+    m_actTemizle = new QAction(QStringLiteral("Temizle"), this);
+    m_actTemizle->setObjectName(QStringLiteral("actTemizle"));
+    m_actTemizle->setShortcut(QKeySequence(Qt::Key_F3));
+    m_actTemizle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_actTemizle);
+    connect(m_actBul, &QAction::triggered, this, &SearchPage::actBul);
+    connect(m_actTemizle, &QAction::triggered, this, &SearchPage::actTemizle);
+    connect(m_btnBul, &QPushButton::clicked, this, &SearchPage::actBul);
+    connect(m_btnTemizle, &QPushButton::clicked, this, &SearchPage::actTemizle);
+    connect(m_btnOnceki, &QPushButton::clicked, this, &SearchPage::stepBack);
+    // Enter in any criteria field searches, as the form's default button did.
+    for (QLineEdit *edit : {m_edtHizliArama, m_edtMuadil, m_edtTamamlayici, m_edtOrjinalKodu, m_edtGrupKodu})
+        connect(edit, &QLineEdit::returnPressed, this, &SearchPage::actBul);
+    connect(m_cmbMarka->lineEdit(), &QLineEdit::returnPressed, this, &SearchPage::actBul);
+    connect(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int pos = m_edtHizliArama->cursorPosition();
+            m_edtHizliArama->setText(upper);
+            m_edtHizliArama->setCursorPosition(pos);
+        }
+    });
+    connect(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &SearchPage::loadModels);
+    connect(m_cmbAna, &QComboBox::currentIndexChanged, this, &SearchPage::loadSubGroups);
+    connect(m_grid, &DataGrid::rowDoubleClicked, this, &SearchPage::onDoubleClick);
+    connect(m_grid, &DataGrid::rowEntered, this, [this](int row) {
+        emit productChosen(m_grid->rowSet().value(row, QStringLiteral("stok_kodu")).toString());
+    });
+}
+
+SearchPage::~SearchPage() = default;
+
+void SearchPage::message(const QString &text, int kind)
+{
+    if (m_hooks.message)
+        m_hooks.message(text, kind);
+    else
+        MesajGoster(text, kind);
+}
+
+void SearchPage::loadLists()
+{
+    m_cmbMarka->clear();
+    m_cmbMarka->addItem(QString());
+    const RowSet brands = Procedures::ap_Marka(m_db);
+    for (int r = 0; r < brands.rowCount(); ++r)
+        m_cmbMarka->addItem(brands.value(r, QStringLiteral("MARKA")).toString());
+    m_cmbMarka->setCurrentIndex(-1);
+    m_cmbMarka->setEditText(QString());
+
+    {
+        const QSignalBlocker block(m_cmbAracMarka);
+        m_cmbAracMarka->clear();
+        m_cmbAracMarka->addItem(QStringLiteral(" "));
+        const RowSet vehicles = Procedures::ap_AracMarka(m_db);
+        for (int r = 0; r < vehicles.rowCount(); ++r)
+            m_cmbAracMarka->addItem(vehicles.value(r, 0).toString());
+        m_cmbAracMarka->setCurrentIndex(-1);
+    }
+
+    const QSignalBlocker block(m_cmbAna);
+    m_cmbAna->clear();
+    m_cmbAna->addItem(QString(), QStringLiteral(" "));
+    const RowSet groups = Procedures::ap_AnaKategori(m_db);
+    for (int r = 0; r < groups.rowCount(); ++r)
+        m_cmbAna->addItem(groups.value(r, 1).toString(), groups.value(r, 0));
+    m_cmbAna->setCurrentIndex(-1);
+}
+
+void SearchPage::loadModels()
+{
+    const QSignalBlocker block(m_cmbModel);
+    m_cmbModel->clear();
+    m_cmbModel->setCurrentIndex(-1);
+    const QString brand = m_cmbAracMarka->currentText();
+    if (brand.isEmpty())
+        return;
+    const RowSet models = Procedures::ap_AracModel(m_db, brand);
+    for (int r = 0; r < models.rowCount(); ++r)
+        m_cmbModel->addItem(models.value(r, 0).toString());
+    m_cmbModel->setCurrentIndex(-1);
+}
+
+void SearchPage::loadSubGroups()
+{
+    if (m_cmbAna->currentIndex() < 0)
+        return;
+    m_cmbAlt1->clear();
+    m_cmbAlt1->setCurrentIndex(-1);
+    const RowSet groups =
+        Procedures::ap_AltKategori(m_db, m_cmbAna->currentData().toString() + QLatin1Char('%'));
+    for (int r = 0; r < groups.rowCount(); ++r)
+        m_cmbAlt1->addItem(groups.value(r, 1).toString(), groups.value(r, 0));
+    m_cmbAlt1->setCurrentIndex(-1);
+}
+
+SearchCriteria SearchPage::criteria() const
+{
+    SearchCriteria c;
+    c.hizliArama = m_edtHizliArama->text();
+    c.tedarikci = m_cmbMarka->currentText();
+    c.aracMarka = m_cmbAracMarka->currentText();
+    c.aracModel = m_cmbModel->currentText();
+    if (m_cmbAna->currentIndex() > 0) {
+        c.anaValue = m_cmbAna->currentData().toString();
+        c.anaText = m_cmbAna->currentText();
+    }
+    if (m_cmbAlt1->currentIndex() >= 0) {
+        c.alt1Value = m_cmbAlt1->currentData().toString();
+        c.alt1Text = m_cmbAlt1->currentText();
+    }
+    if (m_cmbAlt2->currentIndex() >= 0) {
+        c.alt2Value = m_cmbAlt2->currentData().toString();
+        c.alt2Text = m_cmbAlt2->currentText();
+    }
+    c.durumIndex = m_cmbDurum->currentIndex();
+    c.kampanya = m_chkKmp->isChecked();
+    c.yeni = m_chkYeni->isChecked();
+    c.ldYedek = m_chkLDYedek->isChecked();
+    c.muadil = m_edtMuadil->text();
+    c.tamamlayici = m_edtTamamlayici->text();
+    c.orjinalKodu = m_edtOrjinalKodu->text();
+    c.grupKodu = m_edtGrupKodu->text();
+    return c;
+}
+
+bool SearchPage::hasCriteria() const
+{
+    return SearchController::hasCriteria(criteria());
+}
+
+void SearchPage::actBul()
+{
+    if (!m_btnBul->isEnabled())
+        return;
+    struct Enable
+    {
+        QPushButton *button;
+        ~Enable() { button->setEnabled(true); }
+    };
+    const SearchCriteria c = criteria();
+    BusyScope busy;
+    m_btnBul->setEnabled(false);
+    Enable enable{m_btnBul};
+    m_grid->setRowSet(RowSet());
+    const SearchController::Result result = m_controller->search(c);
+    if (result.outcome != SearchController::Outcome::Searched)
+        return;
+    showRows(result.rows);
+    if (result.rows.isEmpty())
+        m_edtHizliArama->setFocus();
+    else
+        m_grid->setFocus();
+}
+
+void SearchPage::showRows(const RowSet &rows)
+{
+    m_grid->setRowSet(rows);
+    if (!rows.isEmpty())
+        m_grid->setCurrentRow(0);
+}
+
+void SearchPage::actTemizle()
+{
+    for (QLineEdit *edit : {m_edtHizliArama, m_edtMuadil, m_edtTamamlayici, m_edtGrupKodu, m_edtOrjinalKodu})
+        edit->clear();
+    m_cmbMarka->setCurrentIndex(-1);
+    m_cmbMarka->setEditText(QString());
+    m_cmbAracMarka->setCurrentIndex(-1);
+    for (QCheckBox *box : {m_chkKmp, m_chkYeni, m_chkLDYedek})
+        box->setChecked(false);
+    {
+        const QSignalBlocker block(m_cmbAna);
+        m_cmbAna->setCurrentIndex(-1);
+    }
+    m_cmbDurum->setCurrentIndex(-1);
+    m_cmbAlt2->setCurrentIndex(-1);
+    m_cmbAlt1->clear();
+    m_cmbModel->clear();
+    m_grid->setRowSet(RowSet());
+    m_edtHizliArama->setFocus();
+    m_controller->resetCursor();
+}
+
+void SearchPage::stepBack()
+{
+    const SearchHistorySlot s = m_controller->stepBack();
+    m_edtHizliArama->setText(s.hizliArama);
+    m_chkKmp->setChecked(s.kampanya);
+    m_chkYeni->setChecked(s.yeni);
+    m_cmbMarka->setEditText(s.tedarikci);
+    m_cmbAracMarka->setCurrentIndex(m_cmbAracMarka->findText(s.aracMarka));
+    m_cmbModel->setCurrentIndex(m_cmbModel->findText(s.aracModel));
+    m_cmbDurum->setCurrentIndex(s.durumIndex);
+    m_edtGrupKodu->setText(s.grupKodu);
+    m_edtOrjinalKodu->setText(s.orjinalKodu);
+}
+
+void SearchPage::applyGridValues(const GridValues &values, int stokDurum)
+{
+    SearchGrid::applyGridValues(*m_grid, values, stokDurum);
+}
+
+void SearchPage::setRowColours(const QColor &renk1, const QColor &renk2, const QColor &renk3)
+{
+    m_renk[0] = renk1;
+    m_renk[1] = renk2;
+    m_renk[2] = renk3;
+    m_grid->refreshStyles();
+}
+
+void SearchPage::onDoubleClick(int row, int column)
+{
+    const RowSet &rows = m_grid->rowSet();
+    const QString name = column >= 0 && column < m_grid->columns().size() ? m_grid->columns().at(column).name
+                                                                          : QString();
+    if (name == QLatin1String("grdAramaViewmuadil")) {
+        const QString key = rows.value(row, QStringLiteral("muadil_kod")).toString();
+        if (rows.value(row, QStringLiteral("muadil")).toInt() > 0) {
+            actTemizle();
+            m_edtMuadil->setText(key);
+            actBul();
+            m_edtMuadil->clear();
+            return;
+        }
+    }
+    emit productChosen(rows.value(row, QStringLiteral("stok_kodu")).toString());
+}
