@@ -19,7 +19,7 @@ enum Raw {
     RKdv, RKritik, RFabrika, RRaf, RAracMarka, RAracModel, RDovizAdi, RMuadilId, RKampanya, RKampanyaFiat,
     RKampanyaOran, RKmpAciklama, RRenk, RKisit, RUyari,
     RDepo, // BAKIYE, MALKABUL, YOLDA of warehouses 1 to 4 follow
-    RNot = RDepo + 3 * StockStatus::Warehouses, RTamamlayici, RSepette, RDigerSepet, RMuadilStok,
+    RNot = RDepo + 3 * StockStatus::Warehouses, RTamamlayici, RSepette, RDigerSepet, RMuadilStok, RResim,
     RawCount
 };
 
@@ -54,7 +54,8 @@ const QStringList &rawColumns()
           // exist but none has, null: no other product.
           << QStringLiteral("(SELECT MAX(CASE WHEN ed.BAKIYE > 0 THEN 2 ELSE 1 END) FROM TB_STOKSABIT e "
                             "LEFT JOIN TBLSTOKDEPO ed ON ed.STOK_KODU = e.STOK_KODU "
-                            "WHERE e.MUADILID = o.MUADILID AND e.MUADILID <> 0 AND e.STOK_KODU <> s.STOK_KODU)");
+                            "WHERE e.MUADILID = o.MUADILID AND e.MUADILID <> 0 AND e.STOK_KODU <> s.STOK_KODU)")
+          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TBLEVRAK ev WHERE ev.KOD = s.STOK_KODU) THEN 1 ELSE 0 END");
         Q_ASSERT(l.size() == RawCount);
         return l;
     }();
@@ -104,6 +105,14 @@ Money amount(const QVariant &value)
 QVariant text(const QVariant &value)
 {
     return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
+}
+
+// The bytes of a product's first picture (catalogue view).
+QVariant firstPicture(Database &db, const QString &stokKodu)
+{
+    const RowSet picture = db.query(QStringLiteral("SELECT BILGI FROM TBLEVRAK WHERE KOD = :kod ORDER BY EVRAK_ID LIMIT 1"),
+                                    {{QStringLiteral("kod"), stokKodu}});
+    return picture.value(0, 0);
 }
 
 QString fromClause(const ProductRows::Query &q)
@@ -209,7 +218,7 @@ RowSet ProductRows::run(Database &db, const Query &q)
         const CustomerPricing::Price price = pricing.price(product);
 
         RowSet::Row row(OutCount);
-        row[OImg] = 0; // no picture store yet
+        row[OImg] = in.at(RResim).toInt();
         row[OKod] = text(in.at(RKod));
         row[OAdi] = text(in.at(RAdi));
         row[ONot] = in.at(RNot).toInt();
@@ -266,7 +275,7 @@ RowSet ProductRows::run(Database &db, const Query &q)
         row[OUyari] = text(in.at(RUyari));
         order.emplace_back(row.at(OKod).toString(), rows.size());
         if (q.withPicture)
-            row.insert(OImg + 1, QVariant()); // the picture bytes, once a picture store exists
+            row.insert(OImg + 1, row.at(OImg).toInt() == 1 ? firstPicture(db, row.at(OKod).toString()) : QVariant());
         rows.push_back(std::move(row));
     }
 

@@ -171,6 +171,42 @@ QString otherBasketsQuantity(Database &db, const QString &stokKodu, const QStrin
     return firstText(Procedures::ap_StokDigerSepetMiktar(db, stokKodu, cariKodu), QStringLiteral("0"));
 }
 
+namespace {
+
+// The open quantity of one direction ('G' supplier orders, 'C' customer
+// orders) with the date of the latest such order.
+RowSet openOrders(Database &db, const QString &stokKodu, const QString &direction)
+{
+    return readOnly(db,
+                    QStringLiteral("SELECT MAX(l.STHAR_TARIH), SUM(") + kOpenQuantity
+                        + QStringLiteral(") FROM TBLSIPATRA l WHERE l.SUBE_KODU = 0 AND l.STOK_KODU = :kod "
+                                         "AND l.STHAR_GCKOD = :yon AND ")
+                        + kOpenLine,
+                    {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("yon"), direction}});
+}
+
+} // namespace
+
+QString supplierOrderText(Database &db, const QString &stokKodu)
+{
+    const RowSet open = openOrders(db, stokKodu, QStringLiteral("G"));
+    if (open.value(0, 1).isNull())
+        return {};
+    return QStringLiteral("Siparis Tarihi:") + Format::date(open.value(0, 0).toDate(), Format::shortDatePattern)
+        + u' ' + Format::number(amount(open.value(0, 1)), QString()) + QStringLiteral(" Adet");
+}
+
+QString customerOrderText(Database &db, const QString &stokKodu, bool customer)
+{
+    if (customer)
+        return {};
+    const RowSet open = openOrders(db, stokKodu, QStringLiteral("C"));
+    if (open.value(0, 1).isNull())
+        return {};
+    return QStringLiteral("Müşteri Siparişi :") + Format::number(amount(open.value(0, 1)), QString())
+        + QStringLiteral(" Adet");
+}
+
 Money exchangeRate(Database &db, int dovizId)
 {
     const RowSet rows = readOnly(db,

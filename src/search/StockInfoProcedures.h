@@ -60,6 +60,14 @@ QString supplierStockText(Database &db, const QString &stokKodu, bool plasiyermi
 // First column of ap_StokDigerSepetMiktar ("0" without a row).
 QString otherBasketsQuantity(Database &db, const QString &stokKodu, const QString &cariKodu);
 
+// The open supplier orders of the product (branch 0): "Siparis Tarihi:" +
+// the latest order date + " " + the quantity still to come + " Adet"; empty
+// when nothing is open.
+QString supplierOrderText(Database &db, const QString &stokKodu);
+// The open customer orders of the product (branch 0): "Müşteri Siparişi :" +
+// the quantity + " Adet"; empty for a customer and when nothing is open.
+QString customerOrderText(Database &db, const QString &stokKodu, bool customer);
+
 // The latest exchange rate of a currency (TB_DOVIZ, lira per unit; the
 // settings EuroID and DolarID name the currencies); 0 when there is none.
 Money exchangeRate(Database &db, int dovizId);

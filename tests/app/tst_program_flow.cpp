@@ -1,5 +1,6 @@
 // The program's windows driven together, offscreen: a salesman signs in,
-// chooses a customer in the lookup, and the main window shows that customer.
+// chooses a customer in the lookup, the main window shows that customer, and a
+// code typed into the search finds its product with the status icon.
 
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/ProgramWiring.h"
@@ -8,6 +9,7 @@
 #include "common/ui/DataGrid.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
+#include "search/ui/SearchGrid.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -106,6 +108,25 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
     QVERIFY(window.panelText(1).startsWith(QStringLiteral("Ünvanı : ")));
     QVERIFY(window.toolAction(QStringLiteral("btnCariRehber"))->isEnabled());
+
+    // A product code typed with its blanks and Enter: the row and its icon.
+    const QString code = data.dbSirket.scalar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TBLSTSABIT")).toString();
+    QVERIFY(!code.isEmpty());
+    window.show();
+    window.toolAction(QStringLiteral("btnArama"))->trigger();
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"));
+    QVERIFY(edit && edit->isVisible());
+    QTest::keyClicks(edit, code.left(4) + u' ' + code.mid(4));
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto *grid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
+    QVERIFY(grid);
+    QVERIFY(grid->rowSet().rowCount() >= 1); // rows come in code order: the smallest code first
+    QCOMPARE(grid->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), code);
+    const QString status = grid->rowSet().value(0, QStringLiteral("stok_durum")).toString();
+    const QModelIndex cell = grid->model()->index(0, grid->columnIndex(QStringLiteral("grdAramaViewStokDurumu")));
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(qvariant_cast<QIcon>(cell.data(Qt::DecorationRole)).cacheKey(), SearchGrid::stockStatusIcon(status).cacheKey());
+    QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT KULLID FROM TB_ARAMA")).toString(), wiring.user().PlasiyerKodu);
     window.ProgramClose();
 }
 

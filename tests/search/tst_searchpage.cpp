@@ -3,9 +3,19 @@
 #include "common/ui/DataGrid.h"
 #include "common/ui/GridModel.h"
 #include "search/ui/SearchGrid.h"
+#include "search/ui/SearchLegend.h"
 #include "search/ui/SearchPage.h"
+#include "search/ui/StockInfoPanel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,22 +33,40 @@ class TestSearchPage : public QObject
         QStringList messages;
         std::unique_ptr<SearchPage> page;
 
-        Page()
+        bool muadilUygulama = false;
+
+        explicit Page(bool salesman = false)
         {
             SearchFixture::fill(store.db());
             SearchPage::Hooks h;
-            h.user = [] {
+            h.user = [salesman] {
                 SearchUser u;
+                u.plasiyer = salesman;
                 u.cariKodu = SearchFixture::Customer;
                 return u;
             };
             h.activeMinutes = [] { return 3; };
             h.message = [this](const QString &text, int) { messages << text; };
+            h.muadilUygulama = [this] { return muadilUygulama; };
             page = std::make_unique<SearchPage>(store.db(), h);
             page->loadLists();
             page->show();
+            // Shortcuts (F12, Ctrl+C) work in the active window only.
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
         }
     };
+
+    static void search(Page &p, const QString &text)
+    {
+        p.page->quickSearch()->setText(text);
+        p.page->actBul();
+    }
+
+    static QModelIndex cell(DataGrid *grid, int row, const char *column)
+    {
+        return grid->model()->index(row, grid->columnIndex(QLatin1String(column)));
+    }
 
 private slots:
     void enterSearchesAndShowsStatusIcon_data()
@@ -159,6 +187,222 @@ private slots:
         QCOMPARE(look.foreground, foreground);
     }
 
+    void supplyDetailHint_data()
+    {
+        QTest::addColumn<bool>("salesman");
+        QTest::addColumn<bool>("orders");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("customer") << false << true << "Stok Tedarik Sürecinde";
+        QTest::newRow("salesman, nothing open") << true << false << "\r";
+        QTest::newRow("salesman, open orders") << true << true
+                                               << "Siparis Tarihi:03.06.2025 12 Adet\rMüşteri Siparişi :2 Adet";
+    }
+    void supplyDetailHint()
+    {
+        QFETCH(bool, salesman);
+        QFETCH(bool, orders);
+        QFETCH(QString, hint);
+        Page p(salesman);
+        if (orders) {
+            Database::Statement line(p.store.db(), QStringLiteral(
+                "INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_TARIH, STHAR_GCMIK, STHAR_GCKOD) "
+                "VALUES ('YOL-1', ?, '6', ?, ?, ?)"));
+            line.exec({QStringLiteral("T1"), QDate(2025, 6, 3), 12, QStringLiteral("G")});
+            line.exec({QStringLiteral("S1"), QDate(2025, 6, 4), 2, QStringLiteral("C")});
+        }
+        search(p, QStringLiteral("YOL-1"));
+        QCOMPARE(p.page->grid()->rowSet().rowCount(), 1);
+        QCOMPARE(cell(p.page->grid(), 0, "grdAramaViewStokDurumu").data(Qt::ToolTipRole).toString(), hint);
+    }
+
+    void stockInfoPanelReadsNoteOnlyWhenShown()
+    {
+        Page p;
+        StockInfoPanel *panel = p.page->stockInfo();
+        QVERIFY(!panel->isVisible());
+        search(p, QStringLiteral("0986452041"));
+        QVERIFY(panel->memo()->toPlainText().isEmpty()); // hidden: nothing read
+
+        QTest::keyClick(p.page->grid(), Qt::Key_F12);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->fieldText(QStringLiteral("edtListeFiat")), QStringLiteral("1.000,00"));
+        QVERIFY(panel->memo()->toPlainText().isEmpty()); // shown, but the row did not change
+
+        search(p, QStringLiteral("0986452041"));
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("Ön balata, takım."));
+        search(p, QStringLiteral("OC1234"));
+        QVERIFY(panel->memo()->toPlainText().isEmpty());
+
+        // The note cannot be copied out.
+        QApplication::clipboard()->setText(QStringLiteral("önceki"));
+        panel->memo()->selectAll();
+        QTest::keyClick(panel->memo(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+
+        QTest::keyClick(p.page->grid(), Qt::Key_F12);
+        QVERIFY(!panel->isVisible());
+    }
+
+    void discountFieldsFollowTheSwitches()
+    {
+        Page p;
+        GridValues values;
+        values.found = true;
+        values.switches.insert(QStringLiteral("kl_isk2"), 1);
+        values.switches.insert(QStringLiteral("kl_isk7"), 1);
+        p.page->applyGridValues(values, 1);
+        p.page->toggleStockInfo();
+        QString shown;
+        for (int i = 1; i <= 7; ++i)
+            shown += p.page->stockInfo()->findChild<QLineEdit *>(QStringLiteral("edtIsk%1").arg(i))->isVisible() ? u'1' : u'0';
+        QCOMPARE(shown, QStringLiteral("0100001"));
+    }
+
+    void catalogueToggle()
+    {
+        Page p;
+        auto *toggle = p.page->findChild<QPushButton *>(QStringLiteral("btnGorunum"));
+        QVERIFY(toggle && toggle->isHidden());
+        QCOMPARE(toggle->text(), QStringLiteral("Katalog Görünüm"));
+        toggle->click();
+        QCOMPARE(p.messages, QStringList{QStringLiteral("En az bir kriter seçmelisiniz...")});
+        QVERIFY(!p.page->catalogueView());
+
+        // A picture of X9, shown as itself in the catalogue view.
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG"));
+        Database::Statement(p.store.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES (?, ?, ?)"))
+            .exec({QStringLiteral("X9"), QStringLiteral("X9.JPG"), jpeg});
+
+        p.page->quickSearch()->setText(QStringLiteral("X9"));
+        toggle->click();
+        QVERIFY(p.page->catalogueView());
+        QCOMPARE(toggle->text(), QStringLiteral("Liste Görünüm"));
+        QCOMPARE(toggle->property("tag").toInt(), 1);
+        QCOMPARE(p.page->controller().history().back().hizliArama, QStringLiteral("X9")); // it searched
+        DataGrid *grid = p.page->grid();
+        const int picture = grid->columnIndex(QStringLiteral("grdAramaViewResim"));
+        QCOMPARE(grid->columns().at(picture).field, QStringLiteral("STOK_IMG"));
+        QCOMPARE(grid->columns().at(picture).editor, GridColumn::Editor::Picture);
+        QCOMPARE(grid->rowSet().value(0, QStringLiteral("STOK_IMG")).toByteArray(), jpeg);
+
+        toggle->click();
+        QVERIFY(!p.page->catalogueView());
+        QCOMPARE(grid->columns().at(picture).field, QStringLiteral("IMG"));
+        QCOMPARE(qvariant_cast<QIcon>(cell(grid, 0, "grdAramaViewResim").data(Qt::DecorationRole)).cacheKey(),
+                 SearchGrid::cameraIcon().cacheKey());
+    }
+
+    void doubleClickRouting_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("muadilUygulama");
+        QTest::addColumn<QString>("expected"); // the handler called, or "search" / "order"
+        QTest::newRow("picture") << "X9" << "grdAramaViewResim" << false << "picture";
+        QTest::newRow("picture, none") << "AB-100" << "grdAramaViewResim" << false << "";
+        QTest::newRow("equivalents searched") << "0986452041" << "grdAramaViewmuadil" << false << "search";
+        QTest::newRow("equivalents dialog") << "0986452041" << "grdAramaViewmuadil" << true << "equivalents";
+        QTest::newRow("no equivalents") << "AB-100" << "grdAramaViewmuadil" << false << "order";
+        QTest::newRow("complement") << "X9" << "grdAramaViewtamamlayici" << false << "complement";
+        QTest::newRow("other column") << "X9" << "grdAramaViewStokAdi" << false << "order";
+    }
+    void doubleClickRouting()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, column);
+        QFETCH(bool, muadilUygulama);
+        QFETCH(QString, expected);
+        Page p;
+        p.muadilUygulama = muadilUygulama;
+        Database::Statement(p.store.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('X9', 'X9.JPG', ?)"))
+            .exec({QByteArray("x")});
+        QStringList called;
+        const auto record = [&called](const char *what) {
+            return [&called, what](const RowSet &rows, int row) {
+                called << QLatin1String(what) + u':' + rows.value(row, QStringLiteral("stok_kodu")).toString();
+            };
+        };
+        p.page->setRowAction(SearchPage::RowAction::Picture, record("picture"));
+        p.page->setRowAction(SearchPage::RowAction::EquivalentsOrder, record("equivalents"));
+        p.page->setRowAction(SearchPage::RowAction::Complements, record("complement"));
+        QSignalSpy chosen(p.page.get(), &SearchPage::productChosen);
+        search(p, code);
+        const SearchHistorySlot before = p.page->controller().history().back();
+        emit p.page->grid()->rowDoubleClicked(0, p.page->grid()->columnIndex(column));
+
+        if (expected == QLatin1String("search")) {
+            // The group is searched, logged but not pushed, and the key emptied again.
+            QCOMPARE(SearchFixture::codes(p.page->grid()->rowSet()), (QStringList{"0986452041", "OC1234"}));
+            QVERIFY(p.page->equivalenceKey()->text().isEmpty());
+            QVERIFY(p.page->quickSearch()->text().isEmpty());
+            QCOMPARE(p.store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).toInt(), 2);
+            QCOMPARE(before.hizliArama, code);
+            QCOMPARE(p.page->controller().history().back(), before);
+        } else if (expected == QLatin1String("order")) {
+            QCOMPARE(chosen.count(), 1);
+            QCOMPARE(chosen.at(0).at(0).toString(), code);
+        } else if (expected.isEmpty()) {
+            QVERIFY(called.isEmpty());
+            QCOMPARE(chosen.count(), 0);
+        } else {
+            QCOMPARE(called, QStringList{expected + u':' + code});
+            QCOMPARE(chosen.count(), 0);
+        }
+    }
+
+    void menuEntries()
+    {
+        Page p;
+        QMenu *menu = p.page->grid()->contextMenu();
+        QCOMPARE(menu->objectName(), QStringLiteral("pmArama"));
+        QStringList captions;
+        for (QAction *a : menu->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"Takip Listesine Ekle", "Alan Ayarları", "Resim Göster", "Muadillerini Göster",
+                                        "Tamamlayıcı Ürünleri Göster", "Excel'e Aktar", "Cari Bazda Stok Hareket",
+                                        "Stok Hareket", "Stok Kodu Kopyala", "Stok Bazında Sipariş Bakiyelerini Göster",
+                                        "Cari Bazında Sipariş Bakiyelerini Göster"}));
+        // Without their windows the entries wait, disabled; a handler enables one.
+        QAction *picture = p.page->menuAction(SearchPage::RowAction::Picture);
+        QVERIFY(!picture->isEnabled());
+        p.page->setRowAction(SearchPage::RowAction::Picture, [](const RowSet &, int) {});
+        QVERIFY(picture->isEnabled());
+        QVERIFY(p.page->menuAction(SearchPage::RowAction::Equivalents)->isEnabled());
+        QVERIFY(!p.page->menuAction(SearchPage::RowAction::Complements)->isVisible());
+
+        search(p, QStringLiteral("0986452041"));
+        p.page->grid()->setCurrentIndex(cell(p.page->grid(), 0, "grdAramaViewstokkodu"));
+        QTest::keyClick(p.page->grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0986452041"));
+    }
+
+    void legend_data()
+    {
+        QTest::addColumn<bool>("two");
+        QTest::newRow("in stock / not in stock") << true;
+        QTest::newRow("one entry") << false;
+    }
+    void legend()
+    {
+        QFETCH(bool, two);
+        Page p;
+        p.page->setTwoEquivalentEntries(two);
+        SearchLegend *legend = p.page->legend();
+        QCOMPARE(!legend->findChild<QWidget *>(QStringLiteral("pnlMuadilT"))->isHidden(), !two);
+        QCOMPARE(!legend->findChild<QWidget *>(QStringLiteral("pnlMuadilK"))->isHidden(), two);
+        QCOMPARE(!legend->findChild<QWidget *>(QStringLiteral("pnlMuadilY"))->isHidden(), two);
+        QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lblStokDurumInfoArayiniz"))->text(), QStringLiteral("Arayınız.."));
+        QVERIFY(legend->findChild<QWidget *>(QStringLiteral("pnlDoviz"))->isHidden());
+        p.page->setRates(*Money::parse(u"45.1234"), *Money::parse(u"39.5"));
+        QCOMPARE(legend->euroLabel()->text(), QStringLiteral("45,1234"));
+        QCOMPARE(legend->dollarLabel()->text(), QStringLiteral("39,5000"));
+    }
+
     void stockStatusComboStartsWithBlankEntry()
     {
         Page p;
@@ -176,6 +420,10 @@ private slots:
     {
         Page p;
         auto *edit = p.page->quickSearch();
+        edit->setText(QStringLiteral("FREN BALATA ÖN"));
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+        QCOMPARE(edit->selectedText(), edit->text()); // the whole text, not a word
+
         edit->setText(QStringLiteral("OC1234"));
         p.page->actBul();
         edit->setText(QStringLiteral("KRT-1"));

@@ -388,8 +388,14 @@ void TestSearchProcedures::catalogueViewAddsThePicture()
 {
     DERNOVA_STORE(store);
     fill(store.db());
+    // Two pictures of X9: the catalogue shows the first one.
+    Database::Statement picture(store.db(), QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES (?, ?, ?)"));
+    picture.exec({QStringLiteral("X9"), QStringLiteral("x9-on.jpg"), QByteArray("\xff\xd8" "first" "\x00\xff", 9)});
+    picture.exec({QStringLiteral("X9"), QStringLiteral("x9-arka.png"), QByteArray("second")});
     const RowSet list = Procedures::ap_Liste(store.db(), text(QStringLiteral("X9")));
     const RowSet catalogue = Procedures::ap_ListeNew(store.db(), text(QStringLiteral("X9")));
+    QCOMPARE(list.value(0, QStringLiteral("IMG")).toInt(), 1);
+    QCOMPARE(catalogue.value(0, QStringLiteral("STOK_IMG")).toByteArray(), QByteArray("\xff\xd8" "first" "\x00\xff", 9));
     QVERIFY(!list.hasColumn(QStringLiteral("STOK_IMG")));
     QCOMPARE(catalogue.columnIndex(QStringLiteral("STOK_IMG")), catalogue.columnIndex(QStringLiteral("IMG")) + 1);
     QCOMPARE(catalogue.columnCount(), list.columnCount() + 1);

@@ -186,6 +186,14 @@ void TestStockInfo::hintTexts()
     QCOMPARE(StockInfo::supplierStockText(db, QStringLiteral("0986452041"), true), QString());
     QCOMPARE(Procedures::ap_TedarikciStokAciklama(db, QStringLiteral("0986452041"), false).rowCount(), 0);
 
+    // The supply detail of the "3YOL" hint: open supplier and customer orders.
+    QCOMPARE(StockInfo::supplierOrderText(db, QStringLiteral("OC1234")), QStringLiteral("Siparis Tarihi:12.06.2025 23 Adet"));
+    QCOMPARE(StockInfo::supplierOrderText(db, QStringLiteral("0986452041")), QString());
+    QCOMPARE(StockInfo::customerOrderText(db, QStringLiteral("0986452041"), false),
+             QStringLiteral("Müşteri Siparişi :16 Adet"));
+    QCOMPARE(StockInfo::customerOrderText(db, QStringLiteral("0986452041"), true), QString());
+    QCOMPARE(StockInfo::customerOrderText(db, QStringLiteral("X9"), false), QString());
+
     // 120.01.001 looks at 0986452041: 2.5 and 4 in the other baskets.
     QCOMPARE(StockInfo::otherBasketsQuantity(db, QStringLiteral("0986452041"), Customer), QStringLiteral("6,5"));
     QCOMPARE(StockInfo::otherBasketsQuantity(db, QStringLiteral("OC1234"), QStringLiteral("120.01.002")), QStringLiteral("0"));

@@ -5,12 +5,15 @@
 #include "common/AppState.h"
 #include "common/BusyIndicator.h"
 #include "common/IniFile.h"
+#include "common/ui/DataGrid.h"
 #include "common/ui/TfrmUyari.h"
+#include "config/Appearance.h"
+#include "config/AppearanceColors.h"
 #include "config/ServerSettingsReader.h"
 #include "config/SettingsEffects.h"
-#include "config/Appearance.h"
 #include "config/SettingsKeys.h"
 #include "config/TProperties.h"
+#include "config/ui/AppearanceStyle.h"
 #include "config/ui/ApplySettingsEffects.h"
 #include "config/ui/SavedPropertiesUi.h"
 #include "data/TDataListeModul.h"
@@ -20,6 +23,7 @@
 #include "lookup/ui/RehberCreate.h"
 #include "lookup/ui/TfrmMusteriBilgi.h"
 #include "search/GridValues.h"
+#include "search/StockInfoProcedures.h"
 #include "search/ui/SearchPage.h"
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
@@ -256,25 +260,50 @@ void ProgramWiring::prepareSearchPage()
     };
     hooks.activeMinutes = [this] { return m_window.activeMinutes(); };
     hooks.muadilVarYok = [this] { return m_window.properties() && m_window.properties()->server().MuadilVarYok; };
+    hooks.muadilUygulama = [this] { return m_window.properties() && m_window.properties()->server().MuadilUygulama; };
     auto *page = new SearchPage(m_data.dbSirket, hooks);
     m_searchPage = page;
     m_window.addPage(QStringLiteral("tabArama"), page);
+    // The settings read before the page existed (the product-information
+    // panel, the menu entries of staff).
+    honourSettingsEffects(page);
+    const SettingsEffects &effects = currentSettingsEffects();
     if (const TProperties *p = m_window.properties()) {
         const ServerSettings &s = p->server();
-        const auto colour = [](const std::optional<ColorValue> &v) { return v ? colorFromValue(*v) : QColor(); };
-        page->setRowColours(colour(s.styleColor1), colour(s.styleColor2), colour(s.styleColor3));
-        page->controller().setCatalogueView(s.catalogueView);
+        const GridColours colours = gridColours(appearanceColors(*p), s);
+        page->grid()->setGridStyle(colours.style);
+        page->setRowColours(colours.styleColor1, colours.styleColor2, colours.styleColor3);
+        page->setCampaignColour(colours.campaign);
+        page->setTwoEquivalentEntries(s.MuadilVarYok);
+        page->setCatalogueView(s.catalogueView || effects.catalogueView);
     }
     page->loadLists();
     page->applyGridValues(GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu),
                           m_window.properties() ? m_window.properties()->server().StokDurum : 1);
-    if (QAction *search = m_window.toolAction(QStringLiteral("btnArama"))) {
-        connect(search, &QAction::triggered, this, [this] {
-            m_window.showPage(QStringLiteral("tabArama"));
-            if (m_searchPage)
-                m_searchPage->quickSearch()->setFocus();
-        });
+    if (effects.currencyPanelVisible) {
+        page->setRates(StockInfo::exchangeRate(m_data.dbSirket, effects.euroId),
+                       StockInfo::exchangeRate(m_data.dbSirket, effects.dolarId));
     }
+    if (QAction *search = m_window.toolAction(QStringLiteral("btnArama")))
+        connect(search, &QAction::triggered, this, &ProgramWiring::showSearchPage);
+    // Ctrl+F from anywhere in the window: the search page and its text.
+    auto *ackHizliArama = new QAction(QStringLiteral("Hızlı Arama"), &m_window);
+    ackHizliArama->setObjectName(QStringLiteral("ackHizliArama"));
+    ackHizliArama->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ackHizliArama->setShortcutContext(Qt::WindowShortcut);
+    m_window.addAction(ackHizliArama);
+    connect(ackHizliArama, &QAction::triggered, this, &ProgramWiring::showSearchPage);
+}
+
+// Showing the search page focuses its text and asks again whether the
+// program is switched on for this kind of user.
+void ProgramWiring::showSearchPage()
+{
+    m_window.showPage(QStringLiteral("tabArama"));
+    if (m_searchPage)
+        m_searchPage->quickSearch()->setFocus();
+    if (appState().SignedIn && !SessionSteps::programActive(m_data.dbSirket, m_user.KullaniciTipi))
+        m_window.close();
 }
 
 void ProgramWiring::finishPages()

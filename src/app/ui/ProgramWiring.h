@@ -46,6 +46,7 @@ private:
     CustomerSelection &customerSelection();
     void preparePages();
     void prepareSearchPage();
+    void showSearchPage();
     void customerChanged(const QString &previous);
     void finishPages();
     void terminalRights();

@@ -221,11 +221,14 @@ QList<GridColumn> columns(const Context &context)
     const QString qty = QStringLiteral(",0.;-,0.");
     const QString price = QStringLiteral(",0.00;-,0.00");
     const QString tl = QStringLiteral(",0.00 TL;-,0.00 TL");
-    const auto status = [](const QString &name, const QString &field, bool main, bool visible) {
+    const auto status = [context](const QString &name, const QString &field, bool main, bool visible) {
         GridColumn c{.name = name, .field = field, .width = 40, .visible = visible, .editor = GridColumn::Editor::Icon};
         c.icon = [](const QVariant &v) { return stockStatusIcon(v.toString()); };
-        c.hint = [field, main](const RowSet &rows, int row) {
-            return stockStatusHint(rows.value(row, field).toString(), main);
+        c.hint = [context, field, main](const RowSet &rows, int row) {
+            const QString code = rows.value(row, field).toString().trimmed();
+            if (main && code == StockStatus::Yolda && context.supplyDetail)
+                return context.supplyDetail(text(rows, row, "stok_kodu"));
+            return stockStatusHint(code, main);
         };
         return c;
     };

@@ -47,6 +47,9 @@ struct Context
     std::function<QString(const QString &stokKodu)> supplierStockText;
     std::function<QString(const QString &stokKodu)> noteText;
     std::function<bool()> muadilVarYok; // the long equivalents hints
+    // The supply detail of a "3YOL" product in the main-warehouse column;
+    // not set for a customer, who sees the plain hint.
+    std::function<QString(const QString &stokKodu)> supplyDetail;
 };
 
 // The declared columns in their order, with their default visibility: the

@@ -4,9 +4,18 @@
 #include "common/ui/DataGrid.h"
 #include "common/ui/TfrmUyari.h"
 #include "search/StockInfoProcedures.h"
+#include "search/StockStatus.h"
+#include "search/ui/SearchLegend.h"
+#include "search/ui/StockInfoPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,6 +81,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_btnTemizle = named(new QPushButton(QStringLiteral("Temizle"), panel), "btnTemizle");
     m_btnOnceki = named(new QPushButton(QStringLiteral("<"), panel), "btnOnceki");
     m_btnOnceki->setToolTip(QStringLiteral("Önceki Aramalar"));
+    m_btnGorunum = named(new QPushButton(QStringLiteral("Katalog Görünüm"), panel), "btnGorunum");
+    m_btnGorunum->setToolTip(QStringLiteral("Görünüm"));
+    m_btnGorunum->setProperty("tag", 0);
+    m_btnGorunum->setVisible(false);
 
     for (const StockStatusEntry &e : SearchController::stockStatusEntries())
         m_cmbDurum->addItem(SearchGrid::stockStatusIcon(e.code), e.description, e.value);
@@ -100,6 +113,7 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     buttons->addWidget(m_btnBul);
     buttons->addWidget(m_btnTemizle);
     buttons->addWidget(m_btnOnceki);
+    buttons->addWidget(m_btnGorunum);
     grid->addLayout(buttons, 0, 6, 3, 1);
 
     m_grid = named(new DataGrid(this), "grdAramaView");
@@ -112,13 +126,23 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     };
     context.noteText = [this](const QString &code) { return StockInfo::informationText(m_db, code); };
     context.muadilVarYok = [this] { return !m_hooks.muadilVarYok || m_hooks.muadilVarYok(); };
+    // Salesmen and staff see where a product on its way stands; customers
+    // the plain text.
+    context.supplyDetail = [this](const QString &code) {
+        const SearchUser user = m_hooks.user ? m_hooks.user() : SearchUser{};
+        if (!user.plasiyer)
+            return SearchGrid::stockStatusHint(StockStatus::Yolda, true);
+        return StockInfo::supplierOrderText(m_db, code) + QLatin1Char('\r')
+            + StockInfo::customerOrderText(m_db, code, false);
+    };
     m_grid->setColumns(SearchGrid::columns(context));
     m_grid->setHeaderHeight(35);
+    m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule([this](const RowSet &rows, int row) {
         CellStyle look;
         try {
             if (rows.value(row, QStringLiteral("KAMPANYA")).toString().toDouble() > 0) {
-                look.background = QColor(255, 220, 240);
+                look.background = m_campaign;
                 look.bold = true;
             }
             const int renk = rows.value(row, QStringLiteral("RENK1")).toInt();
@@ -131,10 +155,32 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
         }
         return look;
     });
+    buildMenu();
+
+    m_stockInfo = new StockInfoPanel([this](const QString &code) { return StockInfo::productNote(m_db, code); }, this);
+    m_stockInfo->setVisible(false);
+    m_legend = new SearchLegend(this);
+
+    m_pgcAna = named(new QTabWidget(this), "pgcAna");
+    auto *stockList = named(new QWidget(m_pgcAna), "tabStokListesi");
+    auto *listLayout = new QHBoxLayout(stockList);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_grid, 1);
+    listLayout->addWidget(m_stockInfo);
+    m_pgcAna->addTab(stockList, QStringLiteral("Stok Listesi"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
-    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_pgcAna, 1);
+    layout->addWidget(m_legend);
+
+    auto *ackIskonto = new QAction(QStringLiteral("Ürün Bilgileri"), this);
+    ackIskonto->setObjectName(QStringLiteral("ackIskonto"));
+    ackIskonto->setShortcut(QKeySequence(Qt::Key_F12));
+    addAction(ackIskonto);
+    connect(ackIskonto, &QAction::triggered, this, &SearchPage::toggleStockInfo);
+    connect(m_btnGorunum, &QPushButton::clicked, this, &SearchPage::toggleView);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SearchPage::currentRowChanged);
 
     m_actBul = new QAction(QStringLiteral("Bul"), this);
     m_actBul->setObjectName(QStringLiteral("actBul"));
@@ -160,6 +206,8 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
             m_edtHizliArama->setCursorPosition(pos);
         }
     });
+    // A double-click takes the whole text, not one word of it.
+    m_edtHizliArama->installEventFilter(this);
     connect(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &SearchPage::loadModels);
     connect(m_cmbAna, &QComboBox::currentIndexChanged, this, &SearchPage::loadSubGroups);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &SearchPage::onDoubleClick);
@@ -169,6 +217,15 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
 }
 
 SearchPage::~SearchPage() = default;
+
+bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edtHizliArama && event->type() == QEvent::MouseButtonDblClick) {
+        m_edtHizliArama->selectAll();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void SearchPage::message(const QString &text, int kind)
 {
@@ -282,6 +339,7 @@ void SearchPage::actBul()
     BusyScope busy;
     m_btnBul->setEnabled(false);
     Enable enable{m_btnBul};
+    m_pgcAna->setCurrentIndex(0);
     m_grid->setRowSet(RowSet());
     const SearchController::Result result = m_controller->search(c);
     if (result.outcome != SearchController::Outcome::Searched)
@@ -295,9 +353,29 @@ void SearchPage::actBul()
 
 void SearchPage::showRows(const RowSet &rows)
 {
-    m_grid->setRowSet(rows);
-    if (!rows.isEmpty())
-        m_grid->setCurrentRow(0);
+    {
+        // No note is read for the rows passed while the result opens.
+        const QScopedValueRollback<bool> opening(m_opening, true);
+        m_grid->setRowSet(rows);
+        if (!rows.isEmpty())
+            m_grid->setCurrentRow(0);
+    }
+    m_stockInfo->showRow(m_grid->rowSet(), m_grid->currentRow(), true);
+}
+
+void SearchPage::currentRowChanged()
+{
+    if (!m_opening)
+        m_stockInfo->showRow(m_grid->rowSet(), m_grid->currentRow(), true);
+}
+
+void SearchPage::toggleStockInfo()
+{
+    // Showing the panel fills its numbers but reads no note until the row
+    // changes or a search runs.
+    m_stockInfo->setVisible(!m_stockInfo->isVisible());
+    if (m_stockInfo->isVisible())
+        m_stockInfo->showRow(m_grid->rowSet(), m_grid->currentRow(), false);
 }
 
 void SearchPage::actTemizle()
@@ -318,6 +396,8 @@ void SearchPage::actTemizle()
     m_cmbAlt1->clear();
     m_cmbModel->clear();
     m_grid->setRowSet(RowSet());
+    m_stockInfo->showRow(RowSet(), -1, false);
+    m_pgcAna->setCurrentIndex(0);
     m_edtHizliArama->setFocus();
     m_controller->resetCursor();
 }
@@ -339,6 +419,10 @@ void SearchPage::stepBack()
 void SearchPage::applyGridValues(const GridValues &values, int stokDurum)
 {
     SearchGrid::applyGridValues(*m_grid, values, stokDurum);
+    QList<bool> discounts;
+    for (int i = 1; i <= 7; ++i)
+        discounts << values.shows(QStringLiteral("kl_isk%1").arg(i));
+    m_stockInfo->setDiscountsVisible(discounts);
 }
 
 void SearchPage::setRowColours(const QColor &renk1, const QColor &renk2, const QColor &renk3)
@@ -349,20 +433,188 @@ void SearchPage::setRowColours(const QColor &renk1, const QColor &renk2, const Q
     m_grid->refreshStyles();
 }
 
+void SearchPage::setCampaignColour(const QColor &colour)
+{
+    if (colour.isValid())
+        m_campaign = colour;
+    m_legend->setCampaignColour(m_campaign);
+    m_grid->refreshStyles();
+}
+
+void SearchPage::setTwoEquivalentEntries(bool two)
+{
+    m_legend->setTwoEquivalentEntries(two);
+}
+
+void SearchPage::setRates(const Money &euro, const Money &dollar)
+{
+    m_legend->setRates(euro, dollar);
+}
+
+bool SearchPage::catalogueView() const
+{
+    return m_controller->catalogueView();
+}
+
+void SearchPage::setCatalogueView(bool on)
+{
+    m_controller->setCatalogueView(on);
+    m_btnGorunum->setText(on ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
+    m_btnGorunum->setProperty("tag", on ? 1 : 0);
+    QList<GridColumn> columns = m_grid->columns();
+    const int picture = m_grid->columnIndex(QStringLiteral("grdAramaViewResim"));
+    if (picture < 0)
+        return;
+    GridColumn &c = columns[picture];
+    const bool shown = m_grid->isColumnVisible(c.name);
+    if (on) {
+        c.field = QStringLiteral("STOK_IMG");
+        c.editor = GridColumn::Editor::Picture;
+        c.width = 200;
+    } else {
+        c.field = QStringLiteral("IMG");
+        c.editor = GridColumn::Editor::Icon;
+        c.width = 42;
+    }
+    c.visible = shown;
+    // The other columns keep what the user and the switches made of them.
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i != picture)
+            columns[i].visible = m_grid->isColumnVisible(columns[i].name);
+    }
+    m_grid->setColumns(columns);
+    m_grid->setFixedRowHeight(on ? 150 : m_listRowHeight);
+}
+
+void SearchPage::toggleView()
+{
+    if (!hasCriteria()) {
+        message(QStringLiteral("En az bir kriter seçmelisiniz..."), 1);
+        return;
+    }
+    setCatalogueView(!catalogueView());
+    actBul();
+}
+
+void SearchPage::buildMenu()
+{
+    QMenu *menu = m_grid->contextMenu();
+    menu->setObjectName(QStringLiteral("pmArama"));
+    QAction *exportAction = m_grid->exportAction();
+    exportAction->setObjectName(QStringLiteral("mnItemArama_Excel"));
+    menu->removeAction(exportAction);
+    struct Entry
+    {
+        RowAction action;
+        const char *name;
+        const char *caption;
+        QKeySequence keys;
+        bool visible;
+    };
+    const Entry entries[] = {
+        {RowAction::FollowUp, "mnTakipListesi", "Takip Listesine Ekle", {}, true},
+        {RowAction::FieldSettings, "mnAlanAyarlari", "Alan Ayarları", {}, true},
+        {RowAction::Picture, "mnResimGoster", "Resim Göster", QKeySequence(Qt::CTRL | Qt::Key_R), true},
+        {RowAction::Equivalents, "mnMuadil", "Muadillerini Göster", QKeySequence(Qt::CTRL | Qt::Key_D), true},
+        {RowAction::Complements, "mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false},
+        {RowAction::CustomerMovements, "mnCariStokHareket", "Cari Bazda Stok Hareket",
+         QKeySequence(Qt::CTRL | Qt::Key_W), true},
+        {RowAction::StockMovements, "mnStokHareket", "Stok Hareket", QKeySequence(Qt::CTRL | Qt::Key_Q), false},
+        {RowAction::StockOrderBalances, "mmSiparisBakiye", "Stok Bazında Sipariş Bakiyelerini Göster", {}, false},
+        {RowAction::CustomerOrderBalances, "mmSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster", {},
+         false},
+    };
+    for (const Entry &e : entries) {
+        if (e.action == RowAction::CustomerMovements)
+            menu->addAction(exportAction);
+        auto *action = new QAction(QString::fromUtf8(e.caption), m_grid);
+        action->setObjectName(QLatin1String(e.name));
+        action->setShortcut(e.keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setVisible(e.visible);
+        // Searching the group needs no other window.
+        action->setEnabled(e.action == RowAction::Equivalents);
+        m_grid->addAction(action);
+        menu->addAction(action);
+        m_menuActions.insert(int(e.action), action);
+        const RowAction which = e.action;
+        connect(action, &QAction::triggered, this, [this, which] {
+            const int row = m_grid->currentRow();
+            if (row < 0)
+                return;
+            if (runAction(which, row) || which != RowAction::Equivalents)
+                return;
+            const RowSet &rows = m_grid->rowSet();
+            if (rows.value(row, QStringLiteral("muadil")).toInt() > 0)
+                searchEquivalents(rows.value(row, QStringLiteral("muadil_kod")).toString());
+        });
+    }
+    auto *copy = new QAction(QStringLiteral("Stok Kodu Kopyala"), m_grid);
+    copy->setObjectName(QStringLiteral("mnStokKoduKopyala"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    m_grid->addAction(copy);
+    // Between "Stok Hareket" and the order balances.
+    menu->insertAction(m_menuActions.value(int(RowAction::StockOrderBalances)), copy);
+    connect(copy, &QAction::triggered, this, &SearchPage::copyCell);
+}
+
+void SearchPage::setRowAction(RowAction action, RowHandler handler)
+{
+    if (QAction *a = m_menuActions.value(int(action)))
+        a->setEnabled(bool(handler) || action == RowAction::Equivalents);
+    m_handlers.insert(int(action), std::move(handler));
+}
+
+QAction *SearchPage::menuAction(RowAction action) const
+{
+    return m_menuActions.value(int(action));
+}
+
+bool SearchPage::runAction(RowAction action, int row)
+{
+    const RowHandler handler = m_handlers.value(int(action));
+    if (!handler)
+        return false;
+    handler(m_grid->rowSet(), row);
+    return true;
+}
+
+void SearchPage::copyCell()
+{
+    const QModelIndex index = m_grid->currentIndex();
+    if (!index.isValid())
+        return;
+    QApplication::clipboard()->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void SearchPage::searchEquivalents(const QString &key)
+{
+    actTemizle();
+    m_edtMuadil->setText(key);
+    actBul();
+    m_edtMuadil->clear();
+}
+
 void SearchPage::onDoubleClick(int row, int column)
 {
     const RowSet &rows = m_grid->rowSet();
     const QString name = column >= 0 && column < m_grid->columns().size() ? m_grid->columns().at(column).name
                                                                           : QString();
-    if (name == QLatin1String("grdAramaViewmuadil")) {
-        const QString key = rows.value(row, QStringLiteral("muadil_kod")).toString();
-        if (rows.value(row, QStringLiteral("muadil")).toInt() > 0) {
-            actTemizle();
-            m_edtMuadil->setText(key);
-            actBul();
-            m_edtMuadil->clear();
-            return;
-        }
+    if (name == QLatin1String("grdAramaViewResim")) {
+        if (rows.value(row, QStringLiteral("IMG")).toString().trimmed() == QLatin1String("1"))
+            runAction(RowAction::Picture, row);
+        return;
+    }
+    if (name == QLatin1String("grdAramaViewmuadil") && rows.value(row, QStringLiteral("muadil")).toInt() > 0) {
+        const bool dialog = m_hooks.muadilUygulama && m_hooks.muadilUygulama();
+        if (!dialog || !runAction(RowAction::EquivalentsOrder, row))
+            searchEquivalents(rows.value(row, QStringLiteral("muadil_kod")).toString());
+        return;
+    }
+    if (name == QLatin1String("grdAramaViewtamamlayici") && rows.value(row, QStringLiteral("tamamlayici")).toInt() == 1) {
+        runAction(RowAction::Complements, row);
+        return;
     }
     emit productChosen(rows.value(row, QStringLiteral("stok_kodu")).toString());
 }

@@ -5,11 +5,18 @@
 
 #include <QWidget>
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 
 class DataGrid;
 class Database;
+class Money;
+class QMenu;
+class QTabWidget;
+class SearchLegend;
+class StockInfoPanel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -31,7 +38,27 @@ public:
         // kind 1: attention; MesajGoster when not set.
         std::function<void(const QString &text, int kind)> message;
         std::function<bool()> muadilVarYok;
+        // MuadilUygulama: a double-click on the equivalents marker opens the
+        // equivalents-order dialog (RowAction::EquivalentsOrder) instead of
+        // searching the group.
+        std::function<bool()> muadilUygulama;
     };
+
+    // What the grid's menu and double-click hand to other windows.  An
+    // action without a handler stays disabled.
+    enum class RowAction {
+        FollowUp,              // "Takip Listesine Ekle"
+        FieldSettings,         // "Alan Ayarları"
+        Picture,               // "Resim Göster", double-click on the picture
+        Equivalents,           // "Muadillerini Göster"; without a handler the group is searched
+        EquivalentsOrder,      // double-click on the marker with MuadilUygulama on
+        Complements,           // "Tamamlayıcı Ürünleri Göster", double-click on "T"
+        CustomerMovements,     // "Cari Bazda Stok Hareket"
+        StockMovements,        // "Stok Hareket"
+        StockOrderBalances,    // "Stok Bazında Sipariş Bakiyelerini Göster"
+        CustomerOrderBalances, // "Cari Bazında Sipariş Bakiyelerini Göster"
+    };
+    using RowHandler = std::function<void(const RowSet &rows, int row)>;
 
     SearchPage(Database &db, Hooks hooks, QWidget *parent = nullptr);
     ~SearchPage() override;
@@ -55,10 +82,37 @@ public:
     // the campaign rows.
     void setRowColours(const QColor &renk1, const QColor &renk2, const QColor &renk3);
 
+    // The campaign rows' colour, also shown in the legend.
+    void setCampaignColour(const QColor &colour);
+    // The legend's equivalents entries: two (in stock, not in stock) or one.
+    void setTwoEquivalentEntries(bool two);
+    // The euro and dollar rates of the legend (pnlDoviz is shown by the
+    // settings).
+    void setRates(const Money &euro, const Money &dollar);
+
+    // List view (ap_Liste, camera icons) or catalogue view (ap_ListeNew, the
+    // pictures themselves).
+    void setCatalogueView(bool on);
+    bool catalogueView() const;
+    // btnGorunum: the minimum-criteria rule, then the other view and a search.
+    void toggleView();
+
+    void setRowAction(RowAction action, RowHandler handler);
+    QAction *menuAction(RowAction action) const;
+    // F12: shows or hides the product-information panel.
+    void toggleStockInfo();
+    // "Stok Kodu Kopyala": the focused cell's text to the clipboard.
+    void copyCell();
+
     SearchController &controller() { return *m_controller; }
     DataGrid *grid() const { return m_grid; }
     QLineEdit *quickSearch() const { return m_edtHizliArama; }
     QLineEdit *equivalenceKey() const { return m_edtMuadil; }
+    StockInfoPanel *stockInfo() const { return m_stockInfo; }
+    SearchLegend *legend() const { return m_legend; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // Double-click or Enter on a row: the product for the order-line entry.
@@ -69,6 +123,10 @@ private:
     void loadSubGroups();
     void showRows(const RowSet &rows);
     void onDoubleClick(int row, int column);
+    void searchEquivalents(const QString &key);
+    void buildMenu();
+    bool runAction(RowAction action, int row);
+    void currentRowChanged();
     void message(const QString &text, int kind);
 
     Database &m_db;
@@ -93,8 +151,17 @@ private:
     QPushButton *m_btnBul;
     QPushButton *m_btnTemizle;
     QPushButton *m_btnOnceki;
+    QPushButton *m_btnGorunum;
+    QTabWidget *m_pgcAna;
     QAction *m_actBul;
     QAction *m_actTemizle;
     DataGrid *m_grid;
+    StockInfoPanel *m_stockInfo;
+    SearchLegend *m_legend;
+    QHash<int, RowHandler> m_handlers;
+    QHash<int, QAction *> m_menuActions;
     QColor m_renk[3];
+    QColor m_campaign = QColor(255, 220, 240);
+    int m_listRowHeight = 0;
+    bool m_opening = false;
 };
