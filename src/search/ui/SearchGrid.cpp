@@ -104,7 +104,7 @@ QIcon equivalentIcon(int muadil)
 
 QIcon complementIcon()
 {
-    return badge(QStringLiteral("complement"), QColor(60, 90, 200), QStringLiteral("T"), true);
+    return badge(QStringLiteral("complement"), QColor(60, 60, 60), QStringLiteral("T"), true);
 }
 
 QIcon campaignIcon(int kind)

@@ -86,6 +86,8 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_btnGorunum->setProperty("tag", 0);
     m_btnGorunum->setVisible(false);
 
+    for (QComboBox *combo : {m_cmbMarka, m_cmbAracMarka, m_cmbModel, m_cmbDurum, m_cmbAna, m_cmbAlt1, m_cmbAlt2})
+        combo->setMinimumWidth(170);
     for (const StockStatusEntry &e : SearchController::stockStatusEntries())
         m_cmbDurum->addItem(SearchGrid::stockStatusIcon(e.code), e.description, e.value);
     m_cmbDurum->setCurrentIndex(-1);
