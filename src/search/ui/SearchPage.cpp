@@ -87,7 +87,7 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_btnGorunum->setVisible(false);
 
     for (QComboBox *combo : {m_cmbMarka, m_cmbAracMarka, m_cmbModel, m_cmbDurum, m_cmbAna, m_cmbAlt1, m_cmbAlt2})
-        combo->setMinimumWidth(170);
+        combo->setMinimumWidth(140);
     for (const StockStatusEntry &e : SearchController::stockStatusEntries())
         m_cmbDurum->addItem(SearchGrid::stockStatusIcon(e.code), e.description, e.value);
     m_cmbDurum->setCurrentIndex(-1);
@@ -111,12 +111,16 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     grid->addWidget(m_cmbAlt1, 2, 3);
     grid->addWidget(caption(QStringLiteral("Alt Ürün Grubu 2"), m_cmbAlt2, panel), 2, 4);
     grid->addWidget(m_cmbAlt2, 2, 5);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnBul);
-    buttons->addWidget(m_btnTemizle);
-    buttons->addWidget(m_btnOnceki);
-    buttons->addWidget(m_btnGorunum);
+    // "Bul" and "Temizle" on top, history and view below them.
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_btnBul, 0, 0);
+    buttons->addWidget(m_btnTemizle, 0, 1);
+    buttons->addWidget(m_btnOnceki, 1, 0);
+    buttons->addWidget(m_btnGorunum, 1, 1);
     grid->addLayout(buttons, 0, 6, 3, 1);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
 
     m_grid = named(new DataGrid(this), "grdAramaView");
     SearchGrid::Context context;

@@ -61,6 +61,7 @@ StockInfoPanel::StockInfoPanel(NoteReader readNote, QWidget *parent)
     , m_readNote(std::move(readNote))
 {
     setObjectName(QStringLiteral("pnlIskonto"));
+    setFixedWidth(230);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
