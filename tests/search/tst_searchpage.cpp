@@ -403,6 +403,17 @@ private slots:
         QCOMPARE(legend->dollarLabel()->text(), QStringLiteral("39,5000"));
     }
 
+    void enterInAListSearches()
+    {
+        Page p;
+        auto *groups = p.page->findChild<QComboBox *>(QStringLiteral("cmbAna"));
+        groups->setCurrentIndex(groups->findText(QStringLiteral("FREN SİSTEMİ")));
+        groups->setFocus();
+        QTest::keyClick(groups, Qt::Key_Return);
+        QCOMPARE(SearchFixture::codes(p.page->grid()->rowSet()), (QStringList{"0986452041", "AB-100"}));
+        QCOMPARE(p.store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).toInt(), 1);
+    }
+
     void stockStatusComboStartsWithBlankEntry()
     {
         Page p;

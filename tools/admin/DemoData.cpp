@@ -1,6 +1,8 @@
 #include "DemoData.h"
+
 #include "BulkInserter.h"
 #include "DemoLists.h"
+#include "DemoPicture.h"
 #include "DemoRandom.h"
 
 #include "common/Digest.h"
@@ -104,7 +106,7 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
-    QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
+    QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
     QStringLiteral("TBLARACMODEL"), QStringLiteral("TBLARACMARKA"),  QStringLiteral("TBLSTMARKA"),
     QStringLiteral("TBLISKONTO"),   QStringLiteral("TBLKOSUL"),      QStringLiteral("TB_DOVIZ"),
@@ -719,6 +721,9 @@ void DemoData::loadProducts()
     QVariant oem;
     QList<int> family;
 
+    // Every 400th product has a picture (at most 2,500 of them).
+    QList<std::pair<QString, quint64>> pictures;
+
     for (qint64 i = 0; i < m_options.products; ++i) {
         if (familyLeft == 0) {
             part = &parts[size_t(rnd.index(qsizetype(parts.size())))];
@@ -765,6 +770,8 @@ void DemoData::loadProducts()
         const QString d = digits(codeOf(quint64(i)), 10);
         const QString code = brand.style == CodeStyle::Letters ? u8(brand.prefix) + d : d;
         const QString maker = manufacturerCode(brand, d);
+        if (i % 400 == 7 && pictures.size() < 2500)
+            pictures.append({code, DemoRandom::mix(m_options.seed ^ quint64(i))});
         QString name = u8(part->part->name);
         if (model)
             name += u' ' + u8(vehicles[size_t(model->make)].name) + u' ' + u8(model->name);
@@ -836,4 +843,9 @@ void DemoData::loadProducts()
     m_counts.insert(QStringLiteral("TB_STOKSABIT"), own.rowCount());
     m_counts.insert(QStringLiteral("TBLSTOKDEPO"), stock.rowCount());
     m_counts.insert(QStringLiteral("TBLSTOKBIL"), notes.rowCount());
+
+    Database::Statement picture(m_db, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES (?, ?, ?)"));
+    for (const auto &[code, seed] : std::as_const(pictures))
+        picture.exec({code, code + QStringLiteral(".BMP"), demoPicture(seed)});
+    m_counts.insert(QStringLiteral("TBLEVRAK"), pictures.size());
 }

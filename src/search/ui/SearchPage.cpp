@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -214,6 +215,12 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     });
     // A double-click takes the whole text, not one word of it.
     m_edtHizliArama->installEventFilter(this);
+    // Enter in a closed list or on a check box searches as well.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cmbAracMarka, m_cmbModel, m_cmbDurum, m_cmbAna, m_cmbAlt1,
+                                                       m_cmbAlt2, m_chkKmp, m_chkYeni}) {
+        w->installEventFilter(this);
+        m_enterSearches << w;
+    }
     connect(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &SearchPage::loadModels);
     connect(m_cmbAna, &QComboBox::currentIndexChanged, this, &SearchPage::loadSubGroups);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &SearchPage::onDoubleClick);
@@ -229,6 +236,13 @@ bool SearchPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edtHizliArama && event->type() == QEvent::MouseButtonDblClick) {
         m_edtHizliArama->selectAll();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_enterSearches.contains(watched)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            actBul();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

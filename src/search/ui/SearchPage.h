@@ -164,4 +164,5 @@ private:
     QColor m_campaign = QColor(255, 220, 240);
     int m_listRowHeight = 0;
     bool m_opening = false;
+    QList<QObject *> m_enterSearches;
 };
