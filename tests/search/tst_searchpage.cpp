@@ -425,6 +425,10 @@ private slots:
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(!p.page->hasCriteria());
         QVERIFY(p.page->findChild<QComboBox *>(QStringLiteral("cmbMarka"))->findText(QStringLiteral("BOSCHAN")) > 0);
+
+        QSignalSpy suppliers(p.page.get(), &SearchPage::supplierListRequested);
+        QTest::mouseClick(p.page->findChild<QLabel *>(QStringLiteral("lblTedarikci")), Qt::LeftButton);
+        QCOMPARE(suppliers.count(), 1);
     }
 
     void clearAndStepBack()

@@ -59,6 +59,8 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_edtHizliArama = named(new QLineEdit(panel), "edtHizliArama");
     m_lblTedarikci = named(new QLabel(QStringLiteral("Tedarikçi"), panel), "lblTedarikci");
     m_lblTedarikci->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
+    m_lblTedarikci->setCursor(Qt::PointingHandCursor);
+    m_lblTedarikci->installEventFilter(this);
     m_cmbMarka = named(new QComboBox(panel), "cmbMarka");
     m_cmbMarka->setEditable(true);
     m_cmbMarka->setInsertPolicy(QComboBox::NoInsert);
@@ -235,6 +237,10 @@ bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edtHizliArama && event->type() == QEvent::MouseButtonDblClick) {
         m_edtHizliArama->selectAll();
+        return true;
+    }
+    if (watched == m_lblTedarikci && event->type() == QEvent::MouseButtonRelease) {
+        emit supplierListRequested();
         return true;
     }
     if (event->type() == QEvent::KeyPress && m_enterSearches.contains(watched)) {

@@ -117,6 +117,8 @@ protected:
 signals:
     // Double-click or Enter on a row: the product for the order-line entry.
     void productChosen(const QString &stokKodu);
+    // A click on "Tedarikçi": the list of all suppliers.
+    void supplierListRequested();
 
 private:
     void loadModels();
