@@ -221,7 +221,7 @@ void TestAdmin::createsStoreWithDemoData()
     const std::pair<const char *, int> counts[] = {
         {"TBLSTSABIT", 250}, {"TB_STOKSABIT", 250}, {"TBLSTOKDEPO", 1000}, {"TB_CARISABIT", 200},
         {"TBLCASABIT", 200}, {"tb_ayarlar", 1},     {"TB_SUBELER", 4},     {"TB_DOVIZTIPI", 3},
-        {"TBLEVRAK", 1},
+        {"TBLEVRAK", 7},
     };
     for (const auto &[table, expected] : counts)
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), expected);
@@ -229,10 +229,10 @@ void TestAdmin::createsStoreWithDemoData()
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer WHERE KULLANICITIPI = 2")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer_kisit")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_DOVIZ WHERE DOVIZ_ID = 2")).toInt() > 0);
-    // The demo picture is a picture of a product, readable as one.
+    // The demo pictures are pictures of products, readable as such.
     const RowSet picture = db->query(QStringLiteral("SELECT e.DOSYAADI, e.BILGI FROM TBLEVRAK e "
-                                                    "JOIN TBLSTSABIT s ON s.STOK_KODU = e.KOD"));
-    QCOMPARE(picture.rowCount(), 1);
+                                                    "JOIN TBLSTSABIT s ON s.STOK_KODU = e.KOD ORDER BY e.EVRAK_ID"));
+    QCOMPARE(picture.rowCount(), 7);
     QVERIFY(picture.value(0, 0).toString().endsWith(QLatin1String(".BMP")));
     QImage image;
     QVERIFY(image.loadFromData(picture.value(0, 1).toByteArray(), "BMP"));

@@ -721,7 +721,7 @@ void DemoData::loadProducts()
     QVariant oem;
     QList<int> family;
 
-    // Every 400th product has a picture (at most 2,500 of them).
+    // Every 40th product has a picture (at most 2,500 of them).
     QList<std::pair<QString, quint64>> pictures;
 
     for (qint64 i = 0; i < m_options.products; ++i) {
@@ -770,7 +770,7 @@ void DemoData::loadProducts()
         const QString d = digits(codeOf(quint64(i)), 10);
         const QString code = brand.style == CodeStyle::Letters ? u8(brand.prefix) + d : d;
         const QString maker = manufacturerCode(brand, d);
-        if (i % 400 == 7 && pictures.size() < 2500)
+        if (i % 40 == 7 && pictures.size() < 2500)
             pictures.append({code, DemoRandom::mix(m_options.seed ^ quint64(i))});
         QString name = u8(part->part->name);
         if (model)
