@@ -243,7 +243,7 @@ private slots:
         QVERIFY(!panel->isVisible());
     }
 
-    void discountFieldsFollowTheSwitches()
+    void discountFieldsAndPointsFollowTheSettings()
     {
         Page p;
         GridValues values;
@@ -252,6 +252,9 @@ private slots:
         values.switches.insert(QStringLiteral("kl_isk7"), 1);
         p.page->applyGridValues(values, 1);
         p.page->toggleStockInfo();
+        p.page->setPointColumns(true, false);
+        QVERIFY(p.page->grid()->isColumnVisible(QStringLiteral("grdAramaViewPuan")));
+        QVERIFY(!p.page->grid()->isColumnVisible(QStringLiteral("grdAramaViewPuanDeger")));
         QString shown;
         for (int i = 1; i <= 7; ++i)
             shown += p.page->stockInfo()->findChild<QLineEdit *>(QStringLiteral("edtIsk%1").arg(i))->isVisible() ? u'1' : u'0';

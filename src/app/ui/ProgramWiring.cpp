@@ -280,6 +280,8 @@ void ProgramWiring::prepareSearchPage()
     page->loadLists();
     page->applyGridValues(GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu),
                           m_window.properties() ? m_window.properties()->server().StokDurum : 1);
+    if (const TProperties *p = m_window.properties())
+        page->setPointColumns(p->server().PuanUygulamasi, p->server().PuanDeger);
     if (effects.currencyPanelVisible) {
         page->setRates(StockInfo::exchangeRate(m_data.dbSirket, effects.euroId),
                        StockInfo::exchangeRate(m_data.dbSirket, effects.dolarId));

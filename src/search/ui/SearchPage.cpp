@@ -451,6 +451,12 @@ void SearchPage::applyGridValues(const GridValues &values, int stokDurum)
     m_stockInfo->setDiscountsVisible(discounts);
 }
 
+void SearchPage::setPointColumns(bool puan, bool puanDeger)
+{
+    m_grid->setColumnVisible(QStringLiteral("grdAramaViewPuan"), puan);
+    m_grid->setColumnVisible(QStringLiteral("grdAramaViewPuanDeger"), puanDeger);
+}
+
 void SearchPage::setRowColours(const QColor &renk1, const QColor &renk2, const QColor &renk3)
 {
     m_renk[0] = renk1;

@@ -78,6 +78,9 @@ public:
 
     // GetGridValues applied; `stokDurum` is STOKBAKIYECOLON.
     void applyGridValues(const GridValues &values, int stokDurum);
+    // The points columns follow the settings PuanUygulamasi ("Puan") and
+    // PuanDeger ("Stok puan Değeri").
+    void setPointColumns(bool puan, bool puanDeger);
     // The colours of the RENK1 classes 1 to 3 (invalid: default look) and of
     // the campaign rows.
     void setRowColours(const QColor &renk1, const QColor &renk2, const QColor &renk3);
