@@ -43,21 +43,26 @@ bool UrlVarMi(const QString &address, int timeoutMs)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("InetURL:/1.0"));
 
-    QNetworkReply *reply = manager.get(request);
+    const std::unique_ptr<QNetworkReply> reply = getAndWait(manager, request, timeoutMs);
+    const int status = reply->error() == QNetworkReply::OperationCanceledError
+        ? 0
+        : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status == 200 || status == 302;
+}
+
+std::unique_ptr<QNetworkReply> getAndWait(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                                          int timeoutMs)
+{
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    int status = 0;
-    if (reply->isFinished())
-        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    else
+    if (!reply->isFinished())
         reply->abort();
-    delete reply;
-    return status == 200 || status == 302;
+    return reply;
 }

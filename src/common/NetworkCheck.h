@@ -2,6 +2,12 @@
 
 #include <QString>
 
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
 // True when a TCP connection to host:port opens; the connection is closed again.
 bool PortAcikMi(const QString &host, int port, int timeoutMs = 5000);
 
@@ -10,3 +16,9 @@ bool PortAcikMi(const QString &host, int port, int timeoutMs = 5000);
 // is put in front when no scheme is given.  Runs a local event loop until the
 // answer or the time-out, so it needs a QCoreApplication (false without one).
 bool UrlVarMi(const QString &address, int timeoutMs = 5000);
+
+// Sends a GET through `manager` and runs a local event loop until the answer
+// or the time-out.  A reply still running at the time-out is aborted (its
+// error is then OperationCanceledError).  The manager must outlive the reply.
+std::unique_ptr<QNetworkReply> getAndWait(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                                          int timeoutMs);

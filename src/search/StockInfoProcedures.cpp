@@ -30,6 +30,19 @@ const QString kOpenLine = QStringLiteral(
 const QString kOpenQuantity = QStringLiteral(
     "CASE WHEN l.L_YEDEK9 = -1 THEN l.STHAR_GCMIK2 - l.FIRMA_DOVTUT ELSE l.STHAR_GCMIK - l.FIRMA_DOVTUT END");
 
+enum class Branches { All, MainOnly };
+
+// The open quantity of one direction ('G' supplier orders, 'C' customer
+// orders) of a product, with the date of the latest such order.
+RowSet openOrders(Database &db, const QString &stokKodu, const QString &direction, Branches branches)
+{
+    QString sql = QStringLiteral("SELECT MAX(l.STHAR_TARIH), SUM(") + kOpenQuantity
+        + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod AND l.STHAR_GCKOD = :yon AND ") + kOpenLine;
+    if (branches == Branches::MainOnly)
+        sql += QStringLiteral(" AND l.SUBE_KODU = 0");
+    return readOnly(db, sql, {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("yon"), direction}});
+}
+
 QString firstText(const RowSet &rows, const QString &none)
 {
     return rows.isEmpty() ? none : rows.value(0, 0).toString();
@@ -109,11 +122,7 @@ RowSet ap_TedarikciStokAciklama(Database &db, const QString &stokKodu, bool plas
         const QString brand = product.value(0, 1).toString().trimmed();
         if (!brand.isEmpty())
             text += QStringLiteral(" Tedarikçi: ") + brand + u'.';
-        const RowSet open = db.query(QStringLiteral("SELECT MAX(l.STHAR_TARIH), SUM(") + kOpenQuantity
-                                         + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod "
-                                                          "AND l.STHAR_GCKOD = 'G' AND ")
-                                         + kOpenLine,
-                                     {{QStringLiteral("kod"), stokKodu}});
+        const RowSet open = openOrders(db, stokKodu, QStringLiteral("G"), Branches::All);
         const Money coming = amount(open.value(0, 1));
         if (coming > Money()) {
             const QDate last = open.value(0, 0).toDate();
@@ -171,25 +180,9 @@ QString otherBasketsQuantity(Database &db, const QString &stokKodu, const QStrin
     return firstText(Procedures::ap_StokDigerSepetMiktar(db, stokKodu, cariKodu), QStringLiteral("0"));
 }
 
-namespace {
-
-// The open quantity of one direction ('G' supplier orders, 'C' customer
-// orders) with the date of the latest such order.
-RowSet openOrders(Database &db, const QString &stokKodu, const QString &direction)
-{
-    return readOnly(db,
-                    QStringLiteral("SELECT MAX(l.STHAR_TARIH), SUM(") + kOpenQuantity
-                        + QStringLiteral(") FROM TBLSIPATRA l WHERE l.SUBE_KODU = 0 AND l.STOK_KODU = :kod "
-                                         "AND l.STHAR_GCKOD = :yon AND ")
-                        + kOpenLine,
-                    {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("yon"), direction}});
-}
-
-} // namespace
-
 QString supplierOrderText(Database &db, const QString &stokKodu)
 {
-    const RowSet open = openOrders(db, stokKodu, QStringLiteral("G"));
+    const RowSet open = openOrders(db, stokKodu, QStringLiteral("G"), Branches::MainOnly);
     if (open.value(0, 1).isNull())
         return {};
     return QStringLiteral("Siparis Tarihi:") + Format::date(open.value(0, 0).toDate(), Format::shortDatePattern)
@@ -200,7 +193,7 @@ QString customerOrderText(Database &db, const QString &stokKodu, bool customer)
 {
     if (customer)
         return {};
-    const RowSet open = openOrders(db, stokKodu, QStringLiteral("C"));
+    const RowSet open = openOrders(db, stokKodu, QStringLiteral("C"), Branches::MainOnly);
     if (open.value(0, 1).isNull())
         return {};
     return QStringLiteral("Müşteri Siparişi :") + Format::number(amount(open.value(0, 1)), QString())

@@ -1,6 +1,9 @@
 #include "common/NetworkCheck.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -61,6 +64,27 @@ private:
     QHash<QTcpSocket *, QByteArray> m_heads;
 };
 
+// A server that accepts, writes `head` and then never finishes the answer.
+class StalledHttpServer : public QTcpServer
+{
+public:
+    explicit StalledHttpServer(QByteArray head)
+        : m_head(std::move(head))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    socket->write(m_head);
+                });
+            }
+        });
+    }
+
+private:
+    QByteArray m_head;
+};
+
 // A local port on which nothing listens.
 quint16 closedPort()
 {
@@ -84,6 +108,8 @@ private slots:
     void urlVarMi();
     void requestHeaders();
     void urlOfClosedPort();
+    void stalledAnswerTimesOut_data();
+    void stalledAnswerTimesOut();
     void portAcikMi_data();
     void portAcikMi();
 
@@ -126,6 +152,30 @@ void tst_NetworkCheck::requestHeaders()
     const QByteArray head = m_server.lastRequest.toLower();
     QVERIFY2(head.contains("\r\nuser-agent: ineturl:/1.0\r\n"), head.constData());
     QVERIFY2(head.contains("\r\ncache-control: no-cache\r\n"), head.constData());
+}
+
+void tst_NetworkCheck::stalledAnswerTimesOut_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("no answer") << QByteArray();
+    QTest::newRow("status 200, body never comes") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nok");
+}
+
+void tst_NetworkCheck::stalledAnswerTimesOut()
+{
+    QFETCH(QByteArray, head);
+    StalledHttpServer server(head);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/ok").arg(server.serverPort());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!UrlVarMi(url, 300)); // an unfinished answer does not count
+    QVERIFY(timer.elapsed() < 5000);
+
+    QNetworkAccessManager manager;
+    const std::unique_ptr<QNetworkReply> reply = getAndWait(manager, QNetworkRequest(QUrl(url)), 300);
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
 }
 
 void tst_NetworkCheck::urlOfClosedPort()

@@ -2,6 +2,8 @@
 
 #include "BulkInserter.h"
 
+#include "data/DbError.h"
+
 #include <QDate>
 #include <QtTest>
 
@@ -12,6 +14,8 @@ class TestBulkInserter : public QObject
 private slots:
     void storesValuesLiterally_data();
     void storesValuesLiterally();
+    void refusesNamesThatAreNotPlain_data();
+    void refusesNamesThatAreNotPlain();
 };
 
 void TestBulkInserter::storesValuesLiterally_data()
@@ -58,6 +62,26 @@ void TestBulkInserter::storesValuesLiterally()
         QCOMPARE(rows.value(i, 2).toDouble(), i * 1000 + 0.0125);
         QCOMPARE(rows.value(i, 3).toDate(), i % 2 ? QDate(2025, 6, i + 1) : QDate());
     }
+}
+
+void TestBulkInserter::refusesNamesThatAreNotPlain_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("statement in the table") << "t; DROP TABLE t" << QStringList{"id"};
+    QTest::newRow("two columns in one") << "t" << QStringList{"id,txt"};
+    QTest::newRow("quoted column") << "t" << QStringList{"\"id\""};
+    QTest::newRow("empty column") << "t" << QStringList{""};
+}
+
+void TestBulkInserter::refusesNamesThatAreNotPlain()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    TestStore store(QStringLiteral("sqlite"));
+    store.db().executeScript(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, txt VARCHAR(100))"));
+    QVERIFY_THROWS_EXCEPTION(DbError, BulkInserter(store.db(), table, columns, 10));
+    QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBulkInserter)

@@ -28,6 +28,15 @@ bool isNullValue(const QVariant &v)
     }
 }
 
+// Table and column names go into the statement text, so they must be plain
+// identifiers.
+void requireIdentifier(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(DbError::Kind::Statement, QStringLiteral("not a plain table or column name: ") + name);
+}
+
 } // namespace
 
 BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList &columns, int rowsPerStatement)
@@ -36,6 +45,9 @@ BulkInserter::BulkInserter(Database &db, const QString &table, const QStringList
     , m_columns(columns)
     , m_rowsPerStatement(rowsPerStatementFor(db.backend(), int(columns.size()), rowsPerStatement))
 {
+    requireIdentifier(table);
+    for (const QString &column : columns)
+        requireIdentifier(column);
     if (db.backend() == Backend::Sqlite) {
         m_pending.reserve(qsizetype(m_rowsPerStatement) * columns.size());
         return;

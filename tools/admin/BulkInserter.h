@@ -8,7 +8,8 @@
 
 // Inserts many rows into one table, many rows per prepared statement; only
 // placeholders reach the SQL text, the table and column names are the caller's
-// fixed identifiers.  Runs inside the caller's transaction.
+// fixed identifiers (anything but a plain name is refused with a DbError).
+// Runs inside the caller's transaction.
 //
 // SQLite: multi-row INSERT ... VALUES (?,?),(?,?),... statements.
 // PostgreSQL: one array parameter per column, INSERT ... SELECT * FROM

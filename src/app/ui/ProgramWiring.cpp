@@ -276,12 +276,11 @@ void ProgramWiring::prepareSearchPage()
         page->setCampaignColour(colours.campaign);
         page->setTwoEquivalentEntries(s.MuadilVarYok);
         page->setCatalogueView(s.catalogueView || effects.catalogueView);
+        page->setPointColumns(s.PuanUygulamasi, s.PuanDeger);
     }
     page->loadLists();
     page->applyGridValues(GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu),
                           m_window.properties() ? m_window.properties()->server().StokDurum : 1);
-    if (const TProperties *p = m_window.properties())
-        page->setPointColumns(p->server().PuanUygulamasi, p->server().PuanDeger);
     if (effects.currencyPanelVisible) {
         page->setRates(StockInfo::exchangeRate(m_data.dbSirket, effects.euroId),
                        StockInfo::exchangeRate(m_data.dbSirket, effects.dolarId));
