@@ -209,13 +209,19 @@ private:
             const QString text = source.mid(int(m_random.bounded(source.size() - length + 1)), length);
             if (!selective(text))
                 continue;
-            Search s;
-            s.params.CARIKOD = m_customer;
-            s.params.METIN = text;
-            s.likeText = text;
-            kind.searches << s;
+            kind.searches << textSearch(text);
         }
         return kind;
+    }
+
+    // A quick search of the text, compared with a LIKE scan of it.
+    Search textSearch(const QString &text) const
+    {
+        Search s;
+        s.params.CARIKOD = m_customer;
+        s.params.METIN = text;
+        s.likeText = text;
+        return s;
     }
 
     // Whether the text finds at most 500 products, counted on the text index
@@ -248,11 +254,7 @@ private:
             const QString text = separator == u' '
                 ? digits.left(1) + u' ' + digits.mid(1, 3) + u' ' + digits.mid(4, 3) + u' ' + digits.mid(7, 3)
                 : digits.left(4) + u'-' + digits.mid(4, 3) + u'-' + digits.mid(7, 3);
-            Search s;
-            s.params.CARIKOD = m_customer;
-            s.params.METIN = text;
-            s.likeText = text;
-            kind.searches << s;
+            kind.searches << textSearch(text);
         }
         return kind;
     }

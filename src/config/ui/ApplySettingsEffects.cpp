@@ -117,6 +117,16 @@ std::optional<bool> visibilityOf(QWidget *root, const QString &name)
     return std::nullopt;
 }
 
+// The visibility a SameVisibilityAs change copies: of the name below the
+// root, else anywhere in the root's window.
+std::optional<bool> referenceVisibility(QWidget *root, const QString &name)
+{
+    auto shown = visibilityOf(root, name);
+    if (!shown && root->window() != root)
+        shown = visibilityOf(root->window(), name);
+    return shown;
+}
+
 void setCaption(QObject *object, const QString &text)
 {
     if (auto *action = qobject_cast<QAction *>(object)) {
@@ -150,9 +160,7 @@ bool applyToObject(QWidget *root, QObject *object, const UiChange &change)
         setVisible(object, change.flag);
         return true;
     case UiChange::Kind::SameVisibilityAs: {
-        auto shown = visibilityOf(root, change.text);
-        if (!shown && root->window() != root)
-            shown = visibilityOf(root->window(), change.text);
+        const auto shown = referenceVisibility(root, change.text);
         if (shown)
             setVisible(object, *shown);
         return true;
@@ -212,9 +220,7 @@ bool applyToColumn(QWidget *root, const GridColumnRef &ref, const UiChange &chan
         grid->setColumnVisible(name, change.flag);
         return true;
     case UiChange::Kind::SameVisibilityAs: {
-        auto shown = visibilityOf(root, change.text);
-        if (!shown && root->window() != root)
-            shown = visibilityOf(root->window(), change.text);
+        const auto shown = referenceVisibility(root, change.text);
         if (shown)
             grid->setColumnVisible(name, *shown);
         return true;
