@@ -266,6 +266,26 @@ Money Money::discounted(Money ratePercent, Rounding rounding) const
     return Money(narrow(divideRounded(Wide(m_units) * remaining, Wide(100) * scale, rounding)));
 }
 
+Money Money::mulDiv(Money a, Money b, Money c, int decimalCount, Rounding rounding)
+{
+    if (decimalCount < 0 || decimalCount > decimals)
+        throw std::invalid_argument("decimal count out of range");
+    if (c.m_units == 0)
+        throw std::domain_error("amount divided by zero");
+    Wide unit = 1;
+    for (int i = decimalCount; i < decimals; ++i)
+        unit *= 10;
+    // a.raw x b.raw is in 1e-8, so dividing by c.raw gives 1e-4 units; one
+    // division by c.raw x unit lands on the wanted decimal at once.
+    Wide numerator = Wide(a.m_units) * b.m_units;
+    Wide denominator = Wide(c.m_units) * unit;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return Money(narrow(divideRounded(numerator, denominator, rounding) * unit));
+}
+
 Money Money::roundTo(int decimalCount, Rounding rounding) const
 {
     if (decimalCount < 0 || decimalCount > decimals)

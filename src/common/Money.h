@@ -86,6 +86,10 @@ public:
     // amount x (100 - rate) / 100, rounded to four decimals.
     Money discounted(Money ratePercent, Rounding rounding = Rounding::HalfAwayFromZero) const;
 
+    // a x b / c rounded once to 0 ... 4 decimals; c of zero throws
+    // std::domain_error, another decimal count std::invalid_argument.
+    static Money mulDiv(Money a, Money b, Money c, int decimalCount, Rounding rounding = Rounding::HalfAwayFromZero);
+
     // Rounded to 0 ... 4 decimals; another count throws std::invalid_argument.
     Money roundTo(int decimalCount, Rounding rounding = Rounding::HalfAwayFromZero) const;
 

@@ -33,6 +33,12 @@ int specificity(const CustomerPricing::DiscountRow &row, const QString &brand, c
     return row.group.isEmpty() ? 3 : 2;
 }
 
+// 1 + rate / 100, exact to four decimals for any rate with two.
+Money vatFactor(Money vatRate)
+{
+    return Money::fromInteger(1) + CustomerPricing::product(vatRate, Money::fromRaw(100), 4);
+}
+
 } // namespace
 
 CustomerPricing::CustomerPricing(QList<DiscountRow> rows, Money multiplier, Money discountMultiplier)
@@ -100,7 +106,8 @@ CustomerPricing::Price CustomerPricing::price(const Product &p) const
 {
     Price out;
     out.rates = ratesFor(p.brand, p.group);
-    if (p.campaign == 2)
+    const int campaign = campaignKind(p);
+    if (campaign == 2)
         out.rates[5] = p.campaignRate;
 
     Money net = p.listPrice;
@@ -110,17 +117,36 @@ CustomerPricing::Price CustomerPricing::price(const Product &p) const
     }
     net = net.roundTo(2);
 
-    if (p.campaign == 1) {
+    if (campaign == 1) {
         out.campaignPrice = p.campaignPrice.roundTo(2);
         if (out.campaignPrice < net)
             net = out.campaignPrice;
-    } else if (p.campaign == 2) {
+    } else if (campaign == 2) {
         out.campaignPrice = p.listPrice.discounted(p.campaignRate).roundTo(2);
     }
     out.net = net;
-    const Money vatFactor = Money::fromInteger(1) + product(p.vatRate, Money::fromRaw(100), 4); // 1 + rate / 100
-    out.netWithVat = product(net, vatFactor, 2);
+    out.netWithVat = product(net, vatFactor(p.vatRate), 2);
     out.ownPrice = product(out.netWithVat, m_multiplier, 2);
     out.discountedOwnPrice = product(out.ownPrice, m_discountMultiplier, 2);
+    return out;
+}
+
+int CustomerPricing::campaignKind(const Product &p)
+{
+    if (p.campaign == 1 && p.campaignPrice <= Money())
+        return 0;
+    return p.campaign;
+}
+
+CustomerPricing::Line CustomerPricing::line(const Product &p, const Price &price, const LineInput &in)
+{
+    Line out;
+    out.unitNet = in.specialPrice > Money() ? in.specialPrice
+                                            : (in.pocketRate.isZero() ? price.net : price.net.discounted(in.pocketRate));
+    out.unitNetWithVat = product(out.unitNet, vatFactor(p.vatRate), 4);
+    out.gross = product(p.listPrice, in.quantity, 2);
+    out.rateDiscount = out.gross - product(price.net, in.quantity, 2);
+    out.total = product(out.unitNet, in.quantity, 2);
+    out.totalWithVat = product(out.total, vatFactor(p.vatRate), 2);
     return out;
 }

@@ -51,6 +51,26 @@ public:
         Money discountedOwnPrice;
     };
 
+    // What one basket or order line of a product costs.
+    struct LineInput
+    {
+        Money quantity;
+        Money pocketRate;   // cep_isk, percent; 0 none
+        Money specialPrice; // OZELFIYAT, the agreed unit price; 0 none
+    };
+
+    struct Line
+    {
+        Money unitNet;        // the unit price the line sells at, four decimals
+        Money unitNetWithVat; // the same with VAT, four decimals
+        Money gross;          // list price x quantity, two decimals
+        Money rateDiscount;   // what the rates and the campaign take off
+        Money total;          // unit price x quantity, two decimals
+        Money totalWithVat;   // total with VAT, two decimals
+        Money vat() const { return totalWithVat - total; }
+        Money discount() const { return gross - total; }
+    };
+
     CustomerPricing() = default;
     CustomerPricing(QList<DiscountRow> rows, Money multiplier, Money discountMultiplier);
 
@@ -79,6 +99,23 @@ public:
     //    kl_iskcarpan, each rounded once to two decimals.
     // Halves round away from zero throughout.
     Price price(const Product &product) const;
+
+    // A line of `input.quantity` units of a product priced as price() gives:
+    //  - unitNet: the special price when it is above 0, otherwise the net
+    //    price less the pocket discount, rounded to four decimals;
+    //  - gross: list price x quantity, total: unitNet x quantity, each rounded
+    //    once to two decimals; rateDiscount: gross less net x quantity (two
+    //    decimals), so the pocket discount and the special price are the rest
+    //    of discount();
+    //  - totalWithVat: total x (100 + VAT rate) / 100 rounded once to two
+    //    decimals, so the VAT of a basket is the sum of its lines' VAT and
+    //    gross - discount + VAT is exactly the sum of the lines' totals with VAT.
+    // Halves round away from zero.
+    static Line line(const Product &product, const Price &price, const LineInput &input);
+
+    // The campaign kind that applies: a net-price campaign without a price
+    // above 0 is no campaign.
+    static int campaignKind(const Product &product);
 
     Money multiplier() const { return m_multiplier; }
     Money discountMultiplier() const { return m_discountMultiplier; }

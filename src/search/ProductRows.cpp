@@ -254,7 +254,7 @@ RowSet ProductRows::run(Database &db, const Query &q)
         row[OFabrika] = stock.supplierHasStock ? 1 : 0;
         row[OGiris] = zero; // no stock movements in the store yet
         row[OCikis] = zero;
-        row[OKampanya] = product.campaign;
+        row[OKampanya] = CustomerPricing::campaignKind(product);
         row[OKampanyaFiat] = price.campaignPrice.isZero() ? zero : price.campaignPrice.toVariant();
         const Money foreign = amount(in.at(RDovFiat));
         row[ODovFiat] = foreign.isZero() ? zero : foreign.toVariant();

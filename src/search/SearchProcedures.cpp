@@ -215,7 +215,8 @@ Plan plan(Database &db, const SearchParameters &p)
     if (p.KMP) {
         plan.anyCriterion = true;
         q.needsOwnRow = true;
-        q.conditions << QStringLiteral("o.KAMPANYA <> 0");
+        // A net-price campaign without a price is no campaign (CustomerPricing::campaignKind).
+        q.conditions << QStringLiteral("o.KAMPANYA <> 0 AND NOT (o.KAMPANYA = 1 AND o.KAMPANYA_FIAT <= 0)");
     }
     if (p.YENI) {
         plan.anyCriterion = true;

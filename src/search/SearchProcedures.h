@@ -48,7 +48,8 @@ struct SearchParameters
 //  - STOKDURUM: the main-warehouse status of StockStatus ("S1" 1VAR, "S2"
 //    2KRT, "S3" 3YOL, "S4" 4SU, "S5" 5YOK, "S6" 3ARA, "S7" 3MAL, "S8" 3TOP);
 //    an unknown value finds nothing.
-//  - KMP, YENI: campaign (KAMPANYA <> 0) or new (YENI_URUN <> 0) products.
+//  - KMP, YENI: campaign (KAMPANYA <> 0, but not a net-price campaign without
+//    a price) or new (YENI_URUN <> 0) products.
 //  - ISPLASIYER: changes nothing in the rows; the prices are always those of
 //    CARIKOD.
 // Criteria combine with AND.  Without any criterion the search finds nothing

@@ -53,6 +53,8 @@ private slots:
     void dividedBy();
     void discounted_data();
     void discounted();
+    void mulDiv_data();
+    void mulDiv();
     void roundTo_data();
     void roundTo();
     void roundToBadCount();
@@ -337,6 +339,39 @@ void tst_Money::discounted()
     QFETCH(Rounding, rounding);
     QFETCH(Money, result);
     QCOMPARE(amount.discounted(rate, rounding), result);
+}
+
+void tst_Money::mulDiv_data()
+{
+    QTest::addColumn<Money>("a");
+    QTest::addColumn<Money>("b");
+    QTest::addColumn<Money>("c");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<Rounding>("rounding");
+    QTest::addColumn<Money>("result");
+
+    const auto away = Rounding::HalfAwayFromZero;
+    const auto even = Rounding::HalfEven;
+    QTest::newRow("exact") << m("200") << m("90") << m("100") << 2 << even << m("180");
+    // 0.0049 x 1.0104 = 0.00495...: one rounding gives 0.00, two would give 0.01.
+    QTest::newRow("rounded once") << m("0.0049") << m("1.0104") << m("1") << 2 << away << m("0");
+    QTest::newRow("half even down") << m("0.25") << m("90") << m("100") << 2 << even << m("0.22");
+    QTest::newRow("half even up") << m("0.35") << m("90") << m("100") << 2 << even << m("0.32");
+    QTest::newRow("half away") << m("0.25") << m("90") << m("100") << 2 << away << m("0.23");
+    QTest::newRow("negative divisor") << m("1") << m("1") << m("-3") << 4 << away << m("-0.3333");
+    QTest::newRow("whole") << m("10") << m("1") << m("4") << 0 << even << m("2");
+}
+
+void tst_Money::mulDiv()
+{
+    QFETCH(Money, a);
+    QFETCH(Money, b);
+    QFETCH(Money, c);
+    QFETCH(int, decimals);
+    QFETCH(Rounding, rounding);
+    QFETCH(Money, result);
+    QCOMPARE(Money::mulDiv(a, b, c, decimals, rounding), result);
+    QVERIFY_THROWS_EXCEPTION(std::domain_error, Money::mulDiv(a, b, Money(), decimals, rounding));
 }
 
 void tst_Money::roundTo_data()

@@ -95,6 +95,9 @@ void TestCustomerPricing::price_data()
                                                    << QStringList{"70", "84", "70", "109.2", "98.28", "0"};
     QTest::newRow("net-price campaign above the net") << "80" << "20" << 1 << "75" << QStringList{"10", "0", "0", "0", "0", "0", "0"}
                                                       << QStringList{"72", "86.4", "75", "112.32", "101.09", "0"};
+    QTest::newRow("net-price campaign without a price is none") << "80" << "20" << 1 << "0"
+                                                                << QStringList{"10", "0", "0", "0", "0", "0", "0"}
+                                                                << QStringList{"72", "86.4", "0", "112.32", "101.09", "0"};
 }
 
 void TestCustomerPricing::price()

@@ -215,6 +215,25 @@ CellStyle balanceStyle(const RowSet &rows, int row, const QString &field, bool m
     return look;
 }
 
+CellStyle rowStyle(const RowSet &rows, int row, const QColor &campaign, const QColor classes[3])
+{
+    CellStyle look;
+    try {
+        if (rows.value(row, QStringLiteral("KAMPANYA")).toString().toDouble() > 0) {
+            look.background = campaign;
+            look.bold = true;
+        }
+        const int renk = rows.value(row, QStringLiteral("RENK1")).toInt();
+        if (renk >= 1 && renk <= 3) {
+            look = CellStyle{};
+            look.background = classes[renk - 1];
+        }
+    } catch (...) {
+        return CellStyle{};
+    }
+    return look;
+}
+
 QList<GridColumn> columns(const Context &context)
 {
     using E = GridColumn::Editor;

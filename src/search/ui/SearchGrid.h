@@ -40,6 +40,11 @@ QString listPriceHint(const RowSet &rows, int row);
 // supplier has stock, else red with white text.
 CellStyle balanceStyle(const RowSet &rows, int row, const QString &field, bool main);
 
+// The look of a product row, in the search and basket grids alike: the
+// campaign style (bold on `campaign`) for KAMPANYA > 0; a colour class RENK1
+// of 1 to 3 wins over it with its colour (an invalid colour: the default look).
+CellStyle rowStyle(const RowSet &rows, int row, const QColor &campaign, const QColor classes[3]);
+
 // What the hints that read the store need.
 struct Context
 {

@@ -147,23 +147,8 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_grid->setColumns(SearchGrid::columns(context));
     m_grid->setHeaderHeight(35);
     m_listRowHeight = m_grid->fixedRowHeight();
-    m_grid->setRowStyleRule([this](const RowSet &rows, int row) {
-        CellStyle look;
-        try {
-            if (rows.value(row, QStringLiteral("KAMPANYA")).toString().toDouble() > 0) {
-                look.background = m_campaign;
-                look.bold = true;
-            }
-            const int renk = rows.value(row, QStringLiteral("RENK1")).toInt();
-            if (renk >= 1 && renk <= 3) {
-                look = CellStyle{};
-                look.background = m_renk[renk - 1];
-            }
-        } catch (...) {
-            return CellStyle{};
-        }
-        return look;
-    });
+    m_grid->setRowStyleRule(
+        [this](const RowSet &rows, int row) { return SearchGrid::rowStyle(rows, row, m_campaign, m_renk); });
     buildMenu();
 
     m_stockInfo = new StockInfoPanel([this](const QString &code) { return StockInfo::productNote(m_db, code); }, this);

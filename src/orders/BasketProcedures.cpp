@@ -1,0 +1,348 @@
+#include "orders/BasketProcedures.h"
+
+#include "data/Database.h"
+#include "search/CustomerPricing.h"
+#include "search/ProductRows.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <stdexcept>
+
+namespace {
+
+Money amount(const QVariant &value)
+{
+    return Money::fromVariant(value).value_or(Money());
+}
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+// An empty text bound as '' rather than null, so that it compares equal.
+QString bound(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+// The rows of the view in TB_SEPET, as a condition over the columns with the
+// given prefix ("" or "b.").
+QString viewCondition(const BasketView &view, const QString &prefix, QVariantMap &params)
+{
+    QString sql = prefix + QStringLiteral("cari_kodu = :v_cari");
+    params.insert(QStringLiteral("v_cari"), view.cariKodu);
+    if (!view.tumu) {
+        sql += QStringLiteral(" AND ") + prefix + QStringLiteral("plasiyermi = :v_pm AND COALESCE(") + prefix
+            + QStringLiteral("plasiyer_kodu, '') = :v_pk AND ") + prefix + QStringLiteral("terminal_no = :v_tn");
+        params.insert(QStringLiteral("v_pm"), view.plasiyermi);
+        params.insert(QStringLiteral("v_pk"), bound(view.plasiyerKodu));
+        params.insert(QStringLiteral("v_tn"), view.terminalNo);
+    }
+    return sql;
+}
+
+// SQLite keeps the time as text, PostgreSQL as a time stamp.
+QVariant dateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value;
+    const QString s = value.toString();
+    QDateTime t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime::fromString(s, Qt::ISODate);
+    return t.isValid() ? QVariant(t) : QVariant();
+}
+
+enum Out {
+    OOnay, OKod, OAdi, OImg, ONot, OKayit, OUretici, OZaman, OMarka, OMuadil, OMuadilKod, OMiktar, ODurum,
+    ODurum1, ODurum2, ODurum3, OFabrika, OBakiye, OBakiye1, OBakiye2, OBakiye3, OBirim, OListe, OOran1,
+    OCepIsk = OOran1 + CustomerPricing::Rates, OOzel, ONet, OKdvNet, ONetToplam, OKdvToplam, ORaf, OKampanya,
+    ORenk, OKey, OKdvOrani, OBr1, OBr2, OPlasiyermi, OPlasiyerKodu, OTerminal, OutCount
+};
+
+const QStringList &outColumns()
+{
+    static const QStringList list = [] {
+        QStringList l = {
+            QStringLiteral("sp_onay"),    QStringLiteral("stok_kodu"),    QStringLiteral("STOK_ADI"),
+            QStringLiteral("IMG"),        QStringLiteral("sp_not"),       QStringLiteral("sepet_kayit"),
+            QStringLiteral("uretici_kodu"), QStringLiteral("kayit_zamani"), QStringLiteral("marka"),
+            QStringLiteral("muadil"),     QStringLiteral("muadil_kod"),   QStringLiteral("miktar"),
+            QStringLiteral("stok_durum"), QStringLiteral("stok_durum1"),  QStringLiteral("stok_durum2"),
+            QStringLiteral("stok_durum3"), QStringLiteral("TSTOKDURUM"),  QStringLiteral("STOK_BAKIYE"),
+            QStringLiteral("STOK_BAKIYE1"), QStringLiteral("STOK_BAKIYE2"), QStringLiteral("STOK_BAKIYE3"),
+            QStringLiteral("olcu_br1"),   QStringLiteral("Liste_fiat"),
+        };
+        for (int i = 1; i <= CustomerPricing::Rates; ++i)
+            l << QStringLiteral("ORAN%1").arg(i);
+        l << QStringLiteral("cep_isk") << QStringLiteral("OZELFIYAT") << QStringLiteral("NETMALIYET")
+          << QStringLiteral("KDVNETMALIYET") << QStringLiteral("NETTOPLAM") << QStringLiteral("KDVLINETTOPLAM")
+          << QStringLiteral("raf_kodu") << QStringLiteral("KAMPANYA") << QStringLiteral("RENK1")
+          << QStringLiteral("INCKEYNO") << QStringLiteral("KDV_ORANI") << QStringLiteral("br1_payda")
+          << QStringLiteral("br2_payda") << QStringLiteral("plasiyermi") << QStringLiteral("plasiyer_kodu")
+          << QStringLiteral("terminal_no");
+        Q_ASSERT(l.size() == OutCount);
+        return l;
+    }();
+    return list;
+}
+
+// The search row of every product in the view, by stock code.
+QHash<QString, int> productIndex(const RowSet &products)
+{
+    QHash<QString, int> index;
+    const int code = products.columnIndex(QStringLiteral("stok_kodu"));
+    for (int r = 0; r < products.rowCount(); ++r)
+        index.insert(products.value(r, code).toString(), r);
+    return index;
+}
+
+} // namespace
+
+namespace Procedures {
+
+BasketResult ap_Sepet(Database &db, const BasketView &view)
+{
+    QVariantMap params;
+    const QString condition = viewCondition(view, QStringLiteral("b."), params);
+    const QString inView = QStringLiteral("(SELECT b.stok_kodu FROM TB_SEPET b WHERE ") + condition + u')';
+
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet lines = db.query(QStringLiteral("SELECT b.inckeyno, b.stok_kodu, b.miktar, b.cep_isk, b.OZELFIYAT, "
+                                                 "b.sp_onay, b.sp_not, b.kayit_id, b.kayit_zamani, b.plasiyermi, "
+                                                 "b.plasiyer_kodu, b.terminal_no FROM TB_SEPET b WHERE ")
+                                      + condition + QStringLiteral(" ORDER BY b.inckeyno"),
+                                  params);
+    RowSet products;
+    QHash<QString, int> equivalents;
+    if (!lines.isEmpty()) {
+        ProductRows::Query q;
+        q.conditions << QStringLiteral("s.STOK_KODU IN ") + inView;
+        q.params = params;
+        q.customer = view.cariKodu;
+        products = ProductRows::run(db, q);
+        const RowSet counts = db.query(QStringLiteral("SELECT o.STOK_KODU, COUNT(e.STOK_KODU) FROM TB_STOKSABIT o "
+                                                      "JOIN TB_STOKSABIT e ON e.MUADILID = o.MUADILID "
+                                                      "AND e.STOK_KODU <> o.STOK_KODU "
+                                                      "WHERE o.MUADILID <> 0 AND o.STOK_KODU IN ")
+                                           + inView + QStringLiteral(" GROUP BY o.STOK_KODU"),
+                                       params);
+        for (int r = 0; r < counts.rowCount(); ++r)
+            equivalents.insert(counts.value(r, 0).toString(), counts.value(r, 1).toInt());
+    }
+    tx.commit();
+
+    const QHash<QString, int> index = productIndex(products);
+    auto column = [&products](const char *name) { return products.columnIndex(QLatin1String(name)); };
+    const int pAdi = column("stok_adi"), pImg = column("IMG"), pUretici = column("uretici_kodu"),
+              pMarka = column("Marka"), pMuadilKod = column("muadil_kod"), pDurum = column("stok_durum"),
+              pFabrika = column("TSTOKDURUM"), pBakiye = column("stok_bakiye"), pBirim = column("olcu_br1"),
+              pListe = column("LISTE_FIAT"), pOran = column("oran1"), pNet = column("netmaliyet"),
+              pRaf = column("raf_kodu"), pKampanya = column("KAMPANYA"), pRenk = column("RENK1"),
+              pKdv = column("KDV_ORANI"), pBr1 = column("br1_payda"), pBr2 = column("br2_payda");
+
+    BasketResult result;
+    result.rows = RowSet(outColumns());
+    result.rows.reserve(lines.rowCount());
+    BasketTotals &t = result.totals;
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        const QString code = lines.value(r, 1).toString();
+        const int p = index.value(code, -1);
+        auto product = [&products, p](int col) { return p < 0 || col < 0 ? QVariant() : products.value(p, col); };
+
+        CustomerPricing::Product item;
+        item.listPrice = amount(product(pListe));
+        item.vatRate = amount(product(pKdv));
+        CustomerPricing::Price price;
+        price.net = amount(product(pNet));
+        CustomerPricing::LineInput input;
+        input.quantity = amount(lines.value(r, 2));
+        input.pocketRate = amount(lines.value(r, 3));
+        input.specialPrice = amount(lines.value(r, 4));
+        const CustomerPricing::Line line = CustomerPricing::line(item, price, input);
+        const bool ticked = lines.value(r, 5).toInt() == 1;
+        if (ticked) {
+            t.brutTutar += line.gross;
+            t.satirIsk += line.rateDiscount;
+            t.toplamIsk += line.discount();
+            t.kdv += line.vat();
+        }
+
+        RowSet::Row row(OutCount);
+        row[OOnay] = ticked ? 1 : 0;
+        row[OKod] = code;
+        row[OAdi] = text(product(pAdi));
+        row[OImg] = product(pImg).toInt();
+        row[ONot] = text(lines.value(r, 6));
+        row[OKayit] = text(lines.value(r, 7));
+        row[OUretici] = text(product(pUretici));
+        row[OZaman] = dateTime(lines.value(r, 8));
+        row[OMarka] = text(product(pMarka));
+        row[OMuadil] = equivalents.value(code, 0);
+        row[OMuadilKod] = text(product(pMuadilKod));
+        row[OMiktar] = input.quantity.toVariant();
+        for (int w = 0; w < 4; ++w) {
+            row[ODurum + w] = text(product(pDurum < 0 ? -1 : pDurum + w));
+            row[OBakiye + w] = amount(product(pBakiye < 0 ? -1 : pBakiye + w)).toVariant();
+        }
+        row[OFabrika] = product(pFabrika).toInt();
+        row[OBirim] = text(product(pBirim));
+        row[OListe] = item.listPrice.toVariant();
+        for (int i = 0; i < CustomerPricing::Rates; ++i)
+            row[OOran1 + i] = amount(product(pOran < 0 ? -1 : pOran + i)).toVariant();
+        row[OCepIsk] = input.pocketRate.toVariant();
+        row[OOzel] = input.specialPrice.toVariant();
+        row[ONet] = line.unitNet.toVariant();
+        row[OKdvNet] = line.unitNetWithVat.toVariant();
+        row[ONetToplam] = line.total.toVariant();
+        row[OKdvToplam] = line.totalWithVat.toVariant();
+        row[ORaf] = text(product(pRaf));
+        row[OKampanya] = product(pKampanya).toInt();
+        row[ORenk] = product(pRenk).toInt();
+        row[OKey] = lines.value(r, 0).toLongLong();
+        row[OKdvOrani] = item.vatRate.toVariant();
+        row[OBr1] = product(pBr1).toInt();
+        row[OBr2] = product(pBr2).toInt();
+        row[OPlasiyermi] = text(lines.value(r, 9));
+        row[OPlasiyerKodu] = text(lines.value(r, 10));
+        row[OTerminal] = lines.value(r, 11).toInt();
+        result.rows.addRow(std::move(row));
+    }
+    return result;
+}
+
+int ap_SepetDelete(Database &db, const BasketView &view)
+{
+    QVariantMap params;
+    const QString condition = viewCondition(view, QString(), params);
+    Database::Transaction tx(db);
+    const int n = db.exec(QStringLiteral("DELETE FROM TB_SEPET WHERE ") + condition, params);
+    tx.commit();
+    return n;
+}
+
+int ap_SepetDeleteID(Database &db, qint64 key, const QString &cariKodu)
+{
+    Database::Transaction tx(db);
+    const int n = db.exec(QStringLiteral("DELETE FROM TB_SEPET WHERE inckeyno = :key AND cari_kodu = :cari"),
+                          {{QStringLiteral("key"), key}, {QStringLiteral("cari"), cariKodu}});
+    tx.commit();
+    return n;
+}
+
+} // namespace Procedures
+
+namespace Basket {
+
+QString checkLine(const BasketLine &line)
+{
+    if (line.cariKodu.trimmed().isEmpty())
+        return QStringLiteral("Müşteri seçilmemiş.");
+    if (line.stokKodu.trimmed().isEmpty())
+        return QStringLiteral("Stok kodu boş.");
+    if (line.miktar <= Money() || line.miktar > Money::fromInteger(MaxQuantity))
+        return QStringLiteral("Miktar 0 ile 1.000.000 arasında olmalı.");
+    if (line.cepIsk < Money() || line.cepIsk > Money::fromInteger(100))
+        return QStringLiteral("İskonto 0 ile 100 arasında olmalı.");
+    if (line.ozelFiyat < Money())
+        return QStringLiteral("Özel fiyat eksi olamaz.");
+    if (line.spNot.size() > MaxNote)
+        return QStringLiteral("Not en fazla %1 karakter olabilir.").arg(MaxNote);
+    return {};
+}
+
+int setTicks(Database &db, const BasketView &view, bool onay)
+{
+    QVariantMap params;
+    const QString condition = viewCondition(view, QString(), params);
+    params.insert(QStringLiteral("onay"), onay ? 1 : 0);
+    Database::Transaction tx(db);
+    const int n = db.exec(QStringLiteral("UPDATE TB_SEPET SET sp_onay = :onay WHERE ") + condition, params);
+    tx.commit();
+    return n;
+}
+
+int setRowTick(Database &db, qint64 key, const QString &cariKodu, bool onay)
+{
+    Database::Transaction tx(db);
+    const int n = db.exec(QStringLiteral("UPDATE TB_SEPET SET sp_onay = :onay WHERE inckeyno = :key AND cari_kodu = :cari"),
+                          {{QStringLiteral("onay"), onay ? 1 : 0},
+                           {QStringLiteral("key"), key},
+                           {QStringLiteral("cari"), cariKodu}});
+    tx.commit();
+    return n;
+}
+
+namespace {
+
+QVariantMap lineParams(const BasketLine &line)
+{
+    return {{QStringLiteral("cari_kodu"), line.cariKodu},
+            {QStringLiteral("stok_kodu"), line.stokKodu},
+            {QStringLiteral("miktar"), line.miktar.toVariant()},
+            {QStringLiteral("plasiyermi"), line.plasiyermi},
+            {QStringLiteral("plasiyer_kodu"), bound(line.plasiyerKodu)},
+            {QStringLiteral("terminal_no"), line.terminalNo},
+            {QStringLiteral("cep_isk"), line.cepIsk.toVariant()},
+            {QStringLiteral("kayit_id"), line.kayitId},
+            {QStringLiteral("sp_not"), bound(line.spNot)},
+            {QStringLiteral("OZELFIYAT"), line.ozelFiyat.toVariant()}};
+}
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, kayit_id, "
+    "sp_not, OZELFIYAT) VALUES (:cari_kodu, :stok_kodu, :miktar, :plasiyermi, :plasiyer_kodu, :terminal_no, :cep_isk, "
+    ":kayit_id, :sp_not, :OZELFIYAT)");
+
+void check(const BasketLine &line)
+{
+    const QString problem = checkLine(line);
+    if (!problem.isEmpty())
+        throw std::invalid_argument(problem.toStdString());
+}
+
+} // namespace
+
+void saveLine(Database &db, const BasketLine &line)
+{
+    check(line);
+    Database::Transaction tx(db);
+    db.exec(kInsert + QStringLiteral(" ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = excluded.miktar, "
+                                     "cep_isk = excluded.cep_isk, plasiyermi = excluded.plasiyermi, "
+                                     "plasiyer_kodu = excluded.plasiyer_kodu, terminal_no = excluded.terminal_no, "
+                                     "kayit_id = excluded.kayit_id, sp_not = excluded.sp_not, "
+                                     "OZELFIYAT = excluded.OZELFIYAT"),
+            lineParams(line));
+    tx.commit();
+}
+
+bool addOrderBalance(Database &db, const BasketLine &balance, const QString &siparisNo)
+{
+    BasketLine line = balance;
+    line.spNot = QStringLiteral("Sipariş Bakiyeden");
+    line.cepIsk = Money();
+    line.ozelFiyat = Money();
+    check(line);
+    Database::Transaction tx(db);
+    if (db.exec(kInsert + QStringLiteral(" ON CONFLICT (cari_kodu, stok_kodu) DO NOTHING"), lineParams(line)) == 0)
+        return false; // rolled back: nothing written
+    db.exec(QStringLiteral("INSERT INTO TB_SIPARISBAKIYEISLEM (cari_kod, islem_tarih, stok_kodu, siparis_no, "
+                           "kalan_miktar, islem, durum, ACIKLAMA, KAYITID, TERMINALNO) VALUES (:cari, :tarih, :stok, "
+                           ":no, :kalan, 'IPTAL', 'A', :aciklama, :kayit, :terminal)"),
+            {{QStringLiteral("cari"), line.cariKodu},
+             {QStringLiteral("tarih"), QDate::currentDate()},
+             {QStringLiteral("stok"), line.stokKodu},
+             {QStringLiteral("no"), siparisNo},
+             {QStringLiteral("kalan"), line.miktar.toVariant()},
+             {QStringLiteral("aciklama"), QStringLiteral("Sepete eklendi.")},
+             {QStringLiteral("kayit"), line.kayitId},
+             {QStringLiteral("terminal"), line.terminalNo}});
+    tx.commit();
+    return true;
+}
+
+} // namespace Basket

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "orders/BasketProcedures.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class DataGrid;
+class Database;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The basket page tabSepet: the view choice rdoSepet and the select-all box
+// over the basket grid GridSepet, the "Notlar" memo, the shipping place, the
+// totals "Alt Toplamlar" and the "İşlem" box.  A side panel (the quick
+// customer list) can be put on its left.  The store work goes through the
+// basket procedures; windows of other areas come in as hooks.
+class BasketPage : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Hooks
+    {
+        // The signed-in user and the current customer; the page adds the view flag.
+        std::function<BasketView()> user;
+        std::function<bool()> salesman;
+        // "Miktar Değiştir" and the double-click: SiparisEkle(code, "sepet").
+        std::function<void(const QString &stokKodu)> changeQuantity;
+        // Double-click on "M" with equivalents: the equivalents window of the group.
+        std::function<void(const QString &muadilKod)> showEquivalents;
+        // Double-click on a picture.
+        std::function<void(const QString &stokKodu, const QString &stokAdi)> showPicture;
+        // "Seçili Ürünleri Farklı Cariye aktar": the ticked rows' keys.
+        std::function<void(const QList<qint64> &keys)> moveToCustomer;
+        // "Sipariş Gönder".
+        std::function<void()> sendOrder;
+        std::function<void(const QString &text, int kind)> message; // MesajGoster when not set
+        std::function<bool(const QString &text)> question;        // SoruSor when not set
+    };
+
+    BasketPage(Database &db, Hooks hooks, QWidget *parent = nullptr);
+
+    // actSepetOpen: reads the basket of the view again and fills the totals.
+    void actSepetOpen();
+    // actSepetAltBosalt: the five totals to 0.
+    void actSepetAltBosalt();
+    // "Tüm Sepeti Sil", "Satır Sil", "Miktar Değiştir".
+    void actSepetSil();
+    void deleteRow();
+    void changeQuantity();
+    // chkSepetOnay: ticks or unticks every row of the view.
+    void tickAll(bool onay);
+    // Ticks or unticks one row (the "Onay" cell).
+    void toggleRow(int row);
+
+    // The view flag: true for "Tüm Sepet".
+    bool tumu() const;
+    void setTumu(bool tumu);
+
+    const BasketResult &result() const { return m_result; }
+    BasketTotals totals() const { return m_result.totals; }
+    bool isEmpty() const;
+    QString notes() const;
+
+    DataGrid *grid() const { return GridSepet; }
+    QComboBox *shippingPlace() const { return cmbSevkiyatYeri; }
+    // Puts a panel on the left of the page (the quick customer list).
+    void setSidePanel(QWidget *panel);
+    void setRowColours(const QColor &campaign, const QColor &renk1, const QColor &renk2, const QColor &renk3);
+    // The entries "Excel'e Aktar" (staff) and "Seçili Ürünleri Farklı Cariye
+    // aktar" (salesmen and staff).
+    void setUserKind(int kullaniciTipi, bool salesman);
+
+private:
+    void buildMenu();
+    void onDoubleClick(int row, int column);
+    void showTotals();
+    void message(const QString &text, int kind);
+    bool question(const QString &text);
+    BasketView view() const;
+    // Runs a change of the basket, then refreshes whatever happened.
+    void change(const std::function<void()> &work);
+
+    Database &m_db;
+    Hooks m_hooks;
+    BasketResult m_result;
+    bool m_open = false;
+    QColor m_campaign = QColor(255, 220, 240);
+    QColor m_renk[3];
+
+    QHBoxLayout *m_sideSlot;
+    QRadioButton *rdoKullanici;
+    QRadioButton *rdoTumu;
+    QCheckBox *chkSepetOnay;
+    DataGrid *GridSepet;
+    QPlainTextEdit *memNotlar;
+    QComboBox *cmbSevkiyatYeri;
+    QLineEdit *edtBrutTutar;
+    QLineEdit *edtIskonto;
+    QLineEdit *edtAraToplam;
+    QLineEdit *edtKdv;
+    QLineEdit *edtGenelToplam;
+    QLineEdit *edtSatirIsk;
+    QPushButton *btnSiparisGonder;
+    QPushButton *btnSepetSil;
+    QAction *mnSatirSil;
+    QAction *mnMiktarDegistir;
+    QAction *mnStokKoduKopyala;
+    QAction *mnFarkliCariyeAktar;
+};

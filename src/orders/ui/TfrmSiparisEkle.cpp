@@ -1,0 +1,453 @@
+#include "orders/ui/TfrmSiparisEkle.h"
+
+#include "common/Format.h"
+#include "common/ui/TfrmSorgu.h"
+#include "common/ui/TfrmUyari.h"
+#include "orders/OrderLineRules.h"
+#include "search/StockStatus.h"
+#include "search/TStokBilgi.h"
+#include "search/ui/SearchGrid.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMoney = QStringLiteral(",0.00;-,0.00");
+
+QLineEdit *readOnlyEdit(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// An amount as the user types it, the Turkish way ("12,5", "1.250,00"); the
+// plain form with a point ("12.5") is taken too.
+std::optional<Money> typedAmount(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Money();
+    try {
+        if (auto m = Money::parseTurkish(t))
+            return m;
+        return Money::parse(t);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
+}
+
+QString amountText(Money value)
+{
+    return Format::number(value, QStringLiteral("0.00"));
+}
+
+} // namespace
+
+TfrmSiparisEkle::TfrmSiparisEkle(TStokBilgi &info, OrderLineSetup setup, Hooks hooks, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_info(info)
+    , m_setup(std::move(setup))
+    , m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("frmSiparisEkle"));
+    setWindowTitle(QStringLiteral("Sipariş Ekle"));
+    setModal(true);
+
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(1, 1, 1, 1);
+    setStyleSheet(QStringLiteral("#frmSiparisEkle { border: 1px solid palette(mid); }"));
+
+    // The top panel carries the heading and moves the window.
+    pnlUst = new QWidget(this);
+    pnlUst->setObjectName(QStringLiteral("pnlUst"));
+    pnlUst->setAutoFillBackground(true);
+    pnlUst->setCursor(Qt::SizeAllCursor);
+    pnlUst->installEventFilter(this);
+    auto *top = new QHBoxLayout(pnlUst);
+    lblBaslik = label(QStringLiteral("lblBaslik"), QStringLiteral("Sipariş Ekle"), pnlUst);
+    QFont headingFont = lblBaslik->font();
+    headingFont.setBold(true);
+    headingFont.setPixelSize(15);
+    lblBaslik->setFont(headingFont);
+    top->addWidget(lblBaslik);
+    frame->addWidget(pnlUst);
+
+    auto *body = new QWidget(this);
+    auto *grid = new QGridLayout(body);
+    frame->addWidget(body);
+    int row = 0;
+    auto addRow = [grid, &row](QWidget *caption, QWidget *field, int span = 3) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row, 1, 1, span);
+        ++row;
+    };
+
+    lblStokKodu = label(QStringLiteral("lblStokKodu"), QStringLiteral("Stok Kodu  :"), body);
+    edtStokKodu = readOnlyEdit(QStringLiteral("edtStokKodu"), body);
+    addRow(lblStokKodu, edtStokKodu);
+    edtStokAdi = readOnlyEdit(QStringLiteral("edtStokAdi"), body);
+    addRow(label(QStringLiteral("lblStokAdi"), QStringLiteral("Ürün Adı  :"), body), edtStokAdi);
+
+    lblListeFiyati = label(QStringLiteral("lblListeFiyati"), QStringLiteral("Liste Fiyatı"), body);
+    edtListeFiyati = readOnlyEdit(QStringLiteral("edtListeFiyati"), body);
+    addRow(lblListeFiyati, edtListeFiyati);
+    lblNetFiyati = label(QStringLiteral("lblNetFiyati"), QStringLiteral("Net Fiyatı"), body);
+    edtNetFiyati = readOnlyEdit(QStringLiteral("edtNetFiyati"), body);
+    addRow(lblNetFiyati, edtNetFiyati);
+    lblKdvliNetFiyati = label(QStringLiteral("lblKdvliNetFiyati"), QStringLiteral("KDV'li Net Fiyatı"), body);
+    edtKdvliNetFiyati = readOnlyEdit(QStringLiteral("edtKdvliNetFiyati"), body);
+    addRow(lblKdvliNetFiyati, edtKdvliNetFiyati);
+
+    // "Stok Durumu": the three warehouses and the supplier.
+    grid->addWidget(label(QStringLiteral("lblStokDurumu"), QStringLiteral("Stok Durumu"), body), row, 0);
+    auto *statusRow = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        lblDurum[i] = label(QStringLiteral("pnlDurum%1").arg(i + 1), m_setup.statusCaptions[i], body);
+        lblDurum[i]->setAlignment(Qt::AlignCenter);
+        cmbDurum[i] = statusBox(QStringLiteral("cmbStokDurum%1").arg(i == 0 ? QString() : QString::number(i)));
+        statusRow->addWidget(lblDurum[i], 0, i);
+        statusRow->addWidget(cmbDurum[i], 1, i);
+    }
+    lblFabrika = label(QStringLiteral("pnlFabrika"), m_setup.factoryCaption, body);
+    lblFabrika->setAlignment(Qt::AlignCenter);
+    cmbFabrika = new QComboBox(body);
+    cmbFabrika->setObjectName(QStringLiteral("cmbFabrikaDurum"));
+    cmbFabrika->addItem(SearchGrid::factoryIcon(), QStringLiteral("Var"), 1);
+    cmbFabrika->addItem(QIcon(), QStringLiteral("Yok"), 0);
+    cmbFabrika->setEnabled(false);
+    statusRow->addWidget(lblFabrika, 0, 3);
+    statusRow->addWidget(cmbFabrika, 1, 3);
+    grid->addLayout(statusRow, row++, 1, 1, 3);
+
+    edtMinSiparis = readOnlyEdit(QStringLiteral("edtMinSiparis"), body);
+    grid->addWidget(label(QStringLiteral("lblMinSiparis"), QStringLiteral("Min.Sip. Adedi"), body), row, 0);
+    grid->addWidget(edtMinSiparis, row, 1);
+    pnlKoli = new QWidget(body);
+    pnlKoli->setObjectName(QStringLiteral("pnlKoli"));
+    auto *koli = new QHBoxLayout(pnlKoli);
+    koli->setContentsMargins(0, 0, 0, 0);
+    edtKoliAdedi = readOnlyEdit(QStringLiteral("edtKoliAdedi"), pnlKoli);
+    koli->addWidget(label(QStringLiteral("lblKoliAdedi"), QStringLiteral("Koli Adedi:"), pnlKoli));
+    koli->addWidget(edtKoliAdedi);
+    grid->addWidget(pnlKoli, row++, 2, 1, 2);
+
+    lblPuan = label(QStringLiteral("lblPuan"), QStringLiteral("Puan"), body);
+    edtPuan = readOnlyEdit(QStringLiteral("edtPuan"), body);
+    lblPuanDegeri = label(QStringLiteral("lblPuanDegeri"), QStringLiteral("Puan Degeri"), body);
+    edtPuanDegeri = readOnlyEdit(QStringLiteral("edtPuanDegeri"), body);
+    grid->addWidget(lblPuan, row, 0);
+    grid->addWidget(edtPuan, row, 1);
+    grid->addWidget(lblPuanDegeri, row, 2);
+    grid->addWidget(edtPuanDegeri, row++, 3);
+
+    edtMiktar = new QLineEdit(body);
+    edtMiktar->setObjectName(QStringLiteral("edtMiktar"));
+    edtMiktar->setAlignment(Qt::AlignRight);
+    // Digits with the thousands points a pasted number may carry; the value is
+    // checked on closing.
+    edtMiktar->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,9}")), edtMiktar));
+    addRow(label(QStringLiteral("lblMiktar"), QStringLiteral("Miktar"), body), edtMiktar, 1);
+
+    lblCepIskonto = label(QStringLiteral("lblCepIskonto"), QStringLiteral("Cep İskonto  :"), body);
+    edtCepIskonto = new QLineEdit(body);
+    edtCepIskonto->setObjectName(QStringLiteral("edtCepIskonto"));
+    edtCepIskonto->setAlignment(Qt::AlignRight);
+    lblFiyat = label(QStringLiteral("lblFiyat"), QStringLiteral("Fiyat"), body);
+    edtFiyat = new QLineEdit(body);
+    edtFiyat->setObjectName(QStringLiteral("edtFiyat"));
+    edtFiyat->setAlignment(Qt::AlignRight);
+    grid->addWidget(lblCepIskonto, row, 0);
+    grid->addWidget(edtCepIskonto, row, 1);
+    grid->addWidget(lblFiyat, row, 2);
+    grid->addWidget(edtFiyat, row++, 3);
+    for (QLineEdit *e : {edtCepIskonto, edtFiyat}) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,16}")), e));
+        e->installEventFilter(this);
+    }
+    connect(edtCepIskonto, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::discountEdited);
+    connect(edtFiyat, &QLineEdit::editingFinished, this, &TfrmSiparisEkle::priceEdited);
+
+    lblOzelFiyat = label(QStringLiteral("lblOzelFiyat"), QStringLiteral("Özel Fiyat"), body);
+    edtOzelFiyat = new QLineEdit(body);
+    edtOzelFiyat->setObjectName(QStringLiteral("edtOzelFiyat"));
+    edtOzelFiyat->setAlignment(Qt::AlignRight);
+    edtOzelFiyat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,16}")), edtOzelFiyat));
+    addRow(lblOzelFiyat, edtOzelFiyat, 1);
+
+    lblNot = label(QStringLiteral("lblNot"), QStringLiteral("Not  :"), body);
+    edtNot = new QLineEdit(body);
+    edtNot->setObjectName(QStringLiteral("edtNot"));
+    edtNot->setMaxLength(Basket::MaxNote);
+    addRow(lblNot, edtNot);
+
+    lnkResim = label(QStringLiteral("lnkResim"), QStringLiteral("<a href=\"#\">Resim</a>"), body);
+    lnkResim->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(lnkResim, &QLabel::linkActivated, this, [this] {
+        if (m_hooks.showPicture)
+            m_hooks.showPicture(m_info.StokKodu, m_info.StokAdi);
+    });
+    grid->addWidget(lnkResim, row++, 0);
+
+    auto *buttons = new QHBoxLayout;
+    btnSepeteEkle = new QPushButton(QStringLiteral("Sepete Ekle"), this);
+    btnSepeteEkle->setObjectName(QStringLiteral("btnSepeteEkle"));
+    btnSepeteEkle->setDefault(true);
+    btnIptal = new QPushButton(QStringLiteral("İptal"), this);
+    btnIptal->setObjectName(QStringLiteral("btnIptal"));
+    buttons->addStretch();
+    buttons->addWidget(btnSepeteEkle);
+    buttons->addWidget(btnIptal);
+    frame->addLayout(buttons);
+    connect(btnSepeteEkle, &QPushButton::clicked, this, [this] {
+        if (tryAccept())
+            accept();
+    });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QComboBox *TfrmSiparisEkle::statusBox(const QString &name)
+{
+    auto *box = new QComboBox(this);
+    box->setObjectName(name);
+    for (const QString &code : {StockStatus::Var, StockStatus::Yok, StockStatus::Kritik, StockStatus::Yolda,
+                                StockStatus::SiparisIle, StockStatus::Arayiniz, StockStatus::MalKabul,
+                                StockStatus::Fabrikada})
+        box->addItem(SearchGrid::stockStatusIcon(code), SearchGrid::stockStatusHint(code, true), code);
+    box->setEnabled(false);
+    return box;
+}
+
+void TfrmSiparisEkle::selectStatus(QComboBox *box, const QString &code)
+{
+    box->setCurrentIndex(box->findData(code.trimmed()));
+}
+
+void TfrmSiparisEkle::showEvent(QShowEvent *event)
+{
+    prepare();
+    QDialog::showEvent(event);
+}
+
+void TfrmSiparisEkle::prepare()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    const TStokBilgi &i = m_info;
+    edtStokKodu->setText(i.StokKodu);
+    edtListeFiyati->setText(Format::number(i.ListeFiat, kMoney) + QStringLiteral(" TL"));
+    edtNetFiyati->setText(Format::number(i.NetFiat, kMoney) + QStringLiteral(" TL"));
+    edtKdvliNetFiyati->setText(Format::number(i.KdvliNetFiyat, kMoney) + QStringLiteral(" TL"));
+    selectStatus(cmbDurum[0], i.StokDurum);
+    selectStatus(cmbDurum[1], i.StokDurum1);
+    selectStatus(cmbDurum[2], i.StokDurum2);
+    cmbFabrika->setCurrentIndex(i.FabrikaDurum == 1 ? 0 : 1);
+
+    // 1. Prices and warehouse boxes follow the search grid.
+    lblListeFiyati->setVisible(m_setup.listPriceVisible);
+    edtListeFiyati->setVisible(m_setup.listPriceVisible);
+    lblNetFiyati->setVisible(m_setup.netPriceVisible);
+    edtNetFiyati->setVisible(m_setup.netPriceVisible);
+    lblKdvliNetFiyati->setVisible(m_setup.vatNetPriceVisible);
+    edtKdvliNetFiyati->setVisible(m_setup.vatNetPriceVisible);
+    lblDurum[1]->setVisible(m_setup.warehouse2Visible);
+    cmbDurum[1]->setVisible(m_setup.warehouse2Visible);
+    lblDurum[2]->setVisible(m_setup.warehouse3Visible);
+    cmbDurum[2]->setVisible(m_setup.warehouse3Visible);
+    // 2. The supplier box only when the supplier has the product.
+    const bool factory = i.FabrikaDurum == 1 && m_setup.factoryColumnVisible;
+    lblFabrika->setVisible(factory);
+    cmbFabrika->setVisible(factory);
+    // 3. Points.
+    lblPuan->setVisible(m_setup.puan);
+    edtPuan->setVisible(m_setup.puan);
+    lblPuanDegeri->setVisible(m_setup.puanDeger);
+    edtPuanDegeri->setVisible(m_setup.puanDeger);
+    // 4. Note and special price.
+    lblNot->setVisible(m_setup.noteVisible);
+    edtNot->setVisible(m_setup.noteVisible);
+    lblOzelFiyat->setVisible(m_setup.specialPriceVisible);
+    edtOzelFiyat->setVisible(m_setup.specialPriceVisible);
+
+    // 5. The basket row of the product.
+    if (m_hooks.basketCheck) {
+        const QString caution = m_hooks.basketCheck();
+        if (!caution.isEmpty())
+            message(caution, 1);
+    }
+    edtCepIskonto->setText(amountText(Money::fromDouble(i.CepIsk)));
+    edtStokAdi->setText(i.StokAdi);
+    edtNot->setText(i.SatirNot.left(Basket::MaxNote));
+    edtOzelFiyat->setText(amountText(i.OzelFiyat));
+    m_minimum = i.MinSiparis;
+    m_koli = i.KoliAdedi;
+    m_birim = i.Birim;
+    edtMinSiparis->setText(QString::number(i.MinSiparis));
+
+    // 6. Quantity, carton and picture link.
+    edtMiktar->setText(QString::number(m_setup.minimumAsQuantity ? qMax(0, i.MinSiparis) : 0));
+    edtKoliAdedi->setText(QString::number(i.KoliAdedi));
+    pnlKoli->setVisible(i.KoliAdedi > 1);
+    lnkResim->setVisible(i.Image == 1 && bool(m_hooks.showPicture));
+
+    // 7. A product out of stock shows it in red.
+    if (i.StokDurum.trimmed() == StockStatus::Yok)
+        cmbDurum[0]->setStyleSheet(QStringLiteral("QComboBox { background: red; color: white; }"));
+
+    // 9. Updating a basket row.
+    if (!i.Yeni) {
+        lblBaslik->setText(QStringLiteral("Siparişi Güncelle"));
+        btnSepeteEkle->setText(QStringLiteral("Sepeti Güncelle"));
+        edtMiktar->setStyleSheet(QStringLiteral("QLineEdit, QLineEdit:focus { background: red; color: white; }"));
+        edtMiktar->setText(Format::number(Money::fromDouble(i.SiparisMiktar), QStringLiteral("0")));
+    }
+
+    // 10. The pocket discount for salesmen and staff with the right.
+    const bool pocket = i.IskontoKisit > 0 && m_setup.salesman && m_setup.pocketDiscountRight;
+    lblCepIskonto->setVisible(pocket);
+    edtCepIskonto->setVisible(pocket);
+    lblFiyat->setVisible(pocket);
+    edtFiyat->setVisible(pocket);
+    if (pocket)
+        lblStokKodu->setText(QStringLiteral("Stok Kodu  : (") + QString::number(i.IskontoKisit) + u')');
+
+    // 11. The price after the pocket discount; 8. focus on the quantity.
+    discountEdited();
+    edtMiktar->setFocus();
+    edtMiktar->selectAll();
+}
+
+void TfrmSiparisEkle::discountEdited()
+{
+    const auto discount = typedAmount(edtCepIskonto->text());
+    if (!discount)
+        return;
+    edtFiyat->setText(amountText(OrderLineRules::priceForDiscount(m_info.NetFiat, *discount)));
+}
+
+void TfrmSiparisEkle::priceEdited()
+{
+    const auto price = typedAmount(edtFiyat->text());
+    if (!price)
+        return;
+    edtCepIskonto->setText(amountText(OrderLineRules::discountForPrice(m_info.NetFiat, *price)));
+}
+
+BasketLine TfrmSiparisEkle::line() const
+{
+    BasketLine l = m_setup.writer;
+    l.stokKodu = m_info.StokKodu;
+    l.miktar = Money::fromInteger(OrderLineRules::parseQuantity(edtMiktar->text()).value_or(0));
+    l.cepIsk = typedAmount(edtCepIskonto->text()).value_or(Money());
+    l.spNot = edtNot->text().left(Basket::MaxNote);
+    l.ozelFiyat = typedAmount(edtOzelFiyat->text()).value_or(Money());
+    return l;
+}
+
+bool TfrmSiparisEkle::tryAccept()
+{
+    btnSepeteEkle->setEnabled(false);
+    const auto enable = qScopeGuard([this] { btnSepeteEkle->setEnabled(true); });
+
+    const QString typed = edtMiktar->text().trimmed();
+    const auto quantity = OrderLineRules::parseQuantity(typed);
+    if (!quantity) {
+        edtMiktar->setFocus();
+        // An empty or zero quantity keeps the dialog open without a word;
+        // anything else that is no quantity gets told.
+        if (!typed.isEmpty() && typed.count(u'0') + typed.count(u'.') != typed.size())
+            message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
+        return false;
+    }
+    const qint64 q = *quantity;
+    if (q <= 0) {
+        edtMiktar->setFocus();
+        return false;
+    }
+    if (!OrderLineRules::isMultipleOfMinimum(q, m_minimum)) {
+        edtMiktar->setFocus();
+        message(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), 1);
+        return false;
+    }
+    const auto discount = typedAmount(edtCepIskonto->text());
+    const QString discountProblem = discount ? OrderLineRules::discountProblem(*discount, m_info.IskontoKisit,
+                                                                               m_setup.discountRestricted)
+                                             : QStringLiteral("İskonto 0 ile 100 arasında olmalı.");
+    if (!discountProblem.isEmpty()) {
+        edtCepIskonto->setFocus();
+        message(discountProblem, 1);
+        return false;
+    }
+    const auto special = typedAmount(edtOzelFiyat->text());
+    if (!special || *special < Money()) {
+        edtOzelFiyat->setFocus();
+        message(QStringLiteral("Özel fiyat geçerli bir tutar olmalı."), 1);
+        return false;
+    }
+
+    qint64 stored = q;
+    if (OrderLineRules::proposesCarton(q, m_koli)
+        && question(QStringLiteral("Ürünün Kolisi ") + QString::number(m_koli) + u' ' + m_birim
+                    + QStringLiteral(" Koliye tamamlamak istermisiniz.."))) {
+        stored = OrderLineRules::fullCartons(q, m_koli);
+    }
+    if (stored > OrderLineRules::MaxQuantity) {
+        message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
+        return false;
+    }
+    BasketLine l = line();
+    l.miktar = Money::fromInteger(stored);
+    l.cepIsk = *discount;
+    l.ozelFiyat = *special;
+    if (m_hooks.save)
+        m_hooks.save(l);
+    return true;
+}
+
+void TfrmSiparisEkle::message(const QString &text, int kind)
+{
+    if (m_hooks.message)
+        m_hooks.message(text, kind);
+    else
+        MesajGoster(text, kind);
+}
+
+bool TfrmSiparisEkle::question(const QString &text)
+{
+    return m_hooks.question ? m_hooks.question(text) : SoruSor(text);
+}
+
+bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pnlUst) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - frameGeometry().topLeft();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+            move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
