@@ -1,11 +1,15 @@
 // The program's windows driven together, offscreen: a salesman signs in,
-// chooses a customer in the lookup, the main window shows that customer, and a
-// code typed into the search finds its product with the status icon.
+// chooses a customer in the lookup, the main window shows that customer, a
+// code typed into the search finds its product with the status icon, and
+// Enter on it puts a quantity into the basket, where the line and its total
+// show.
 
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/ProgramWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
+#include "common/Format.h"
+#include "common/Money.h"
 #include "common/ui/DataGrid.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
@@ -127,6 +131,62 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QVERIFY(!status.isEmpty());
     QCOMPARE(qvariant_cast<QIcon>(cell.data(Qt::DecorationRole)).cacheKey(), SearchGrid::stockStatusIcon(status).cacheKey());
     QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT KULLID FROM TB_ARAMA")).toString(), wiring.user().PlasiyerKodu);
+
+    // A product with a price, sold by the piece, without a warning and not yet
+    // in the basket: Enter, quantity 3, "Sepete Ekle".
+    const QString product = data.dbSirket
+                                .scalar(QStringLiteral(
+                                            "SELECT MIN(s.STOK_KODU) FROM TBLSTSABIT s "
+                                            "LEFT JOIN TB_STOKSABIT o ON o.STOK_KODU = s.STOK_KODU "
+                                            "WHERE s.LISTE_FIAT > 0 AND s.BR1_PAYDA = 1 AND s.BR2_PAYDA <= 1 "
+                                            "AND COALESCE(o.UYARI, '') = '' AND NOT EXISTS (SELECT 1 FROM TB_SEPET b "
+                                            "WHERE b.stok_kodu = s.STOK_KODU AND b.cari_kodu = :c)"),
+                                        {{QStringLiteral("c"), chosen}})
+                                .toString();
+    QVERIFY(!product.isEmpty());
+    edit->clear();
+    QTest::keyClicks(edit, product);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(grid->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), product);
+    bool entered = false;
+    // An open earlier order of the product asks first.
+    whenModalNamed(QStringLiteral("TfrmSorgu"), [](QWidget *question) {
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("btnYes")), Qt::LeftButton);
+    }, 200);
+    whenModalNamed(QStringLiteral("frmSiparisEkle"), [&](QWidget *dialog) {
+        auto *quantity = dialog->findChild<QLineEdit *>(QStringLiteral("edtMiktar"));
+        if (!quantity)
+            return;
+        entered = true;
+        quantity->selectAll();
+        QTest::keyClicks(quantity, QStringLiteral("3"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSepeteEkle")), Qt::LeftButton);
+    });
+    grid->setFocus();
+    grid->setCurrentRow(0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(entered);
+
+    window.toolAction(QStringLiteral("btnSepet"))->trigger();
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabSepet"));
+    auto *basket = window.findChild<DataGrid *>(QStringLiteral("GridSepet"));
+    QVERIFY(basket);
+    int line = -1;
+    for (int r = 0; r < basket->rowSet().rowCount(); ++r) {
+        if (basket->rowSet().value(r, QStringLiteral("stok_kodu")).toString() == product)
+            line = r;
+    }
+    QVERIFY(line >= 0);
+    const auto amount = [&](const char *column) {
+        return Money::fromVariant(basket->rowSet().value(line, QLatin1String(column))).value();
+    };
+    QCOMPARE(amount("miktar"), Money::fromInteger(3));
+    QCOMPARE(amount("NETTOPLAM"), amount("NETMALIYET").multiplied(3).roundTo(2));
+    const QModelIndex total = basket->model()->index(line, basket->columnIndex(QStringLiteral("grdv_spt_NetToplam")));
+    QCOMPARE(total.data().toString(), Format::number(amount("NETTOPLAM"), QStringLiteral(",0.00;-,0.00")));
+    auto *grand = window.findChild<QLineEdit *>(QStringLiteral("edtGenelToplam"));
+    QVERIFY(grand);
+    QVERIFY(grand->text() != QStringLiteral("0,00"));
     window.ProgramClose();
 }
 

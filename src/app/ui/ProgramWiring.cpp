@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWiring.h"
 
+#include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -22,6 +23,8 @@
 #include "lookup/CustomerSelection.h"
 #include "lookup/ui/RehberCreate.h"
 #include "lookup/ui/TfrmMusteriBilgi.h"
+#include "orders/ui/BasketGrid.h"
+#include "orders/ui/BasketPage.h"
 #include "search/GridValues.h"
 #include "search/StockInfoProcedures.h"
 #include "search/ui/SearchPage.h"
@@ -65,6 +68,7 @@ void ProgramWiring::install()
             m_heartbeat->stop();
     };
     m_window.shutdownHooks().storeSavedProperties = [this] { storeSavedProperties(); };
+    m_window.closeHooks().basketLineCount = [this] { return m_basket ? m_basket->wholeBasketLines() : 0; };
 
     if (QAction *select = m_window.toolAction(QStringLiteral("btnCariRehber")))
         connect(select, &QAction::triggered, this, [this] { selectCustomer(); });
@@ -222,6 +226,8 @@ void ProgramWiring::selectCustomer()
 // one; without criteria the page is cleared.
 void ProgramWiring::customerChanged(const QString &previous)
 {
+    if (m_basket && m_user.CariKodu != previous)
+        m_basket->customerChanged();
     if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
         return;
     if (m_searchPage->hasCriteria())
@@ -241,6 +247,8 @@ void ProgramWiring::showCustomerInformation()
 void ProgramWiring::preparePages()
 {
     prepareSearchPage();
+    prepareBasketPage();
+    applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }
 
@@ -279,8 +287,6 @@ void ProgramWiring::prepareSearchPage()
         page->setPointColumns(s.PuanUygulamasi, s.PuanDeger);
     }
     page->loadLists();
-    page->applyGridValues(GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu),
-                          m_window.properties() ? m_window.properties()->server().StokDurum : 1);
     if (effects.currencyPanelVisible) {
         page->setRates(StockInfo::exchangeRate(m_data.dbSirket, effects.euroId),
                        StockInfo::exchangeRate(m_data.dbSirket, effects.dolarId));
@@ -294,6 +300,46 @@ void ProgramWiring::prepareSearchPage()
     ackHizliArama->setShortcutContext(Qt::WindowShortcut);
     m_window.addAction(ackHizliArama);
     connect(ackHizliArama, &QAction::triggered, this, &ProgramWiring::showSearchPage);
+}
+
+void ProgramWiring::prepareBasketPage()
+{
+    if (m_basket)
+        return;
+    BasketWiring::Hooks hooks;
+    hooks.loadCustomer = [this](const QString &code) {
+        const QString previous = m_user.CariKodu;
+        MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay());
+        customerChanged(previous);
+    };
+    hooks.cardChosen = [this](const QString &code) {
+        const QString previous = m_user.CariKodu;
+        customerSelection().cardChosen(code);
+        customerChanged(previous);
+    };
+    hooks.programActive = [this] {
+        if (!appState().SignedIn || SessionSteps::programActive(m_data.dbSirket, m_user.KullaniciTipi))
+            return true;
+        m_window.close();
+        return false;
+    };
+    m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
+    m_basket->install(m_searchPage);
+    if (const TProperties *p = m_window.properties()) {
+        const GridColours colours = gridColours(appearanceColors(*p), p->server());
+        m_basket->page()->grid()->setGridStyle(colours.style);
+        m_basket->page()->setRowColours(colours.campaign, colours.styleColor1, colours.styleColor2, colours.styleColor3);
+    }
+}
+
+void ProgramWiring::applyGridValues()
+{
+    const GridValues values = GetGridValues(m_data.dbSirket, m_user.isSalesman(), m_user.CariKodu, m_user.KullaniciKodu);
+    const int stokDurum = m_window.properties() ? m_window.properties()->server().StokDurum : 1;
+    if (m_searchPage)
+        m_searchPage->applyGridValues(values, stokDurum);
+    if (m_basket && m_basket->page())
+        BasketGrid::applyGridValues(*m_basket->page()->grid(), values, stokDurum);
 }
 
 // Showing the search page focuses its text and asks again whether the

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class BasketWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
@@ -46,6 +47,9 @@ private:
     CustomerSelection &customerSelection();
     void preparePages();
     void prepareSearchPage();
+    void prepareBasketPage();
+    // The user's column switches on the search and basket grids.
+    void applyGridValues();
     void showSearchPage();
     void customerChanged(const QString &previous);
     void finishPages();
@@ -64,4 +68,5 @@ private:
     std::unique_ptr<SavedProperties> m_saved;
     std::unique_ptr<CustomerSelection> m_selection;
     QPointer<SearchPage> m_searchPage;
+    QPointer<BasketWiring> m_basket;
 };

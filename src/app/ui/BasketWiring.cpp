@@ -1,0 +1,241 @@
+#include "app/ui/BasketWiring.h"
+
+#include "app/ui/TfrmListeMain.h"
+#include "common/ui/DataGrid.h"
+#include "config/SettingsEffects.h"
+#include "config/TProperties.h"
+#include "config/ui/ApplySettingsEffects.h"
+#include "lookup/ui/CustomerQuickPanel.h"
+#include "lookup/ui/RehberCreate.h"
+#include "orders/ui/BasketPage.h"
+#include "orders/ui/OrderEntry.h"
+#include "search/TStokBilgi.h"
+#include "search/ui/SearchPage.h"
+#include "session/TProgramUser.h"
+
+#include <QAction>
+
+BasketWiring::BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks)
+    : QObject(&window)
+    , m_window(window)
+    , m_db(db)
+    , m_user(user)
+    , m_hooks(std::move(hooks))
+    , m_info(std::make_unique<TStokBilgi>())
+{
+    OrderEntry::Hooks h;
+    h.setup = [this] { return orderLineSetup(); };
+    h.openOrderQuestion = [this] { return m_window.properties() && m_window.properties()->server().SiparisUyarisi; };
+    h.saved = [this](const QString &) {
+        if (m_page && m_window.currentPageName() == QLatin1String("tabSepet"))
+            m_page->actSepetOpen();
+    };
+    h.parent = &m_window;
+    m_entry = std::make_unique<OrderEntry>(db, *m_info, h);
+}
+
+BasketWiring::~BasketWiring() = default;
+
+BasketPage *BasketWiring::page() const
+{
+    return m_page;
+}
+
+CustomerQuickPanel *BasketWiring::quickPanel() const
+{
+    return m_quickPanel;
+}
+
+void BasketWiring::install(SearchPage *searchPage)
+{
+    if (m_page)
+        return;
+    m_searchPage = searchPage;
+    BasketPage::Hooks h;
+    h.user = [this] {
+        BasketView v;
+        v.cariKodu = m_user.CariKodu;
+        v.plasiyermi = m_user.Plasiyermi;
+        v.plasiyerKodu = m_user.PlasiyerKodu;
+        v.terminalNo = m_user.TerninalNo;
+        return v;
+    };
+    h.salesman = [this] { return m_user.isSalesman(); };
+    h.changeQuantity = [this](const QString &code) { SiparisEkle(code, QStringLiteral("sepet")); };
+    m_page = new BasketPage(m_db, h);
+    m_page->setWindowTitle(QStringLiteral("Sepet"));
+    m_page->setUserKind(m_user.KullaniciTipi, m_user.isSalesman());
+
+    m_quickPanel = new CustomerQuickPanel(m_page);
+    m_quickPanel->setObjectName(QStringLiteral("pnlCari"));
+    m_quickPanel->setDatabase(m_db);
+    m_quickPanel->setRestrictions(m_user.PlasiyerCariKisit);
+    const TProperties *p = m_window.properties();
+    const bool quickList = p && p->server().SepetRehber_HizliCari;
+    m_quickPanel->setListingEnabled(quickList);
+    m_quickPanel->setVisible(m_user.isSalesman() && quickList);
+    connect(m_quickPanel, &CustomerQuickPanel::customerChosen, this, [this](const QString &code) {
+        if (m_hooks.cardChosen)
+            m_hooks.cardChosen(code);
+    });
+    m_page->setSidePanel(m_quickPanel);
+
+    m_window.addPage(QStringLiteral("tabSepet"), m_page);
+    honourSettingsEffects(m_page);
+    m_page->grid()->setColumnVisible(QStringLiteral("grdv_spt_CepIsk"),
+                                     currentSettingsEffects().basketExtraDiscountVisible);
+    connect(&m_window, &TfrmListeMain::pageShown, this, [this](const QString &name) {
+        if (name == QLatin1String("tabSepet"))
+            showBasket();
+    });
+    if (m_searchPage) {
+        connect(m_searchPage, &SearchPage::productChosen, this,
+                [this](const QString &code) { SiparisEkle(code, QStringLiteral("liste")); });
+    }
+    installActions();
+}
+
+void BasketWiring::installActions()
+{
+    if (QAction *actSepet = m_window.toolAction(QStringLiteral("btnSepet"))) {
+        connect(actSepet, &QAction::triggered, this, [this] {
+            if (m_window.currentPageName() == QLatin1String("tabSepet"))
+                showBasket();
+            else
+                m_window.showPage(QStringLiteral("tabSepet"));
+        });
+        // Ctrl+S presses the tool button.
+        auto *ackSepet = new QAction(QStringLiteral("Sepet"), &m_window);
+        ackSepet->setObjectName(QStringLiteral("ackSepet"));
+        ackSepet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        ackSepet->setShortcutContext(Qt::WindowShortcut);
+        m_window.addAction(ackSepet);
+        connect(ackSepet, &QAction::triggered, actSepet, &QAction::trigger);
+    }
+    const struct
+    {
+        const char *name;
+        QKeyCombination key;
+        int kind;
+    } lookups[] = {
+        {"ackSepetSecim", Qt::CTRL | Qt::Key_M, int(TRehberListType::rbPlsAcikSepet)},
+        {"ackTumSepetSecim", Qt::CTRL | Qt::Key_N, int(TRehberListType::rbTumAcikSepet)},
+        {"ackMusteriSepetSecim", Qt::CTRL | Qt::Key_B, int(TRehberListType::rbMusteriAcikSepet)},
+    };
+    for (const auto &l : lookups) {
+        auto *action = new QAction(&m_window);
+        action->setObjectName(QLatin1String(l.name));
+        action->setShortcut(QKeySequence(l.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window.addAction(action);
+        const int kind = l.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { chooseOpenBasket(kind); });
+    }
+}
+
+// The open baskets a user may choose from: a salesman's own (Ctrl+M) and
+// those of his customers (Ctrl+B); staff also every open basket (Ctrl+N).
+void BasketWiring::chooseOpenBasket(int kind)
+{
+    const auto type = TRehberListType(kind);
+    RehberKisit kisit;
+    if (type == TRehberListType::rbTumAcikSepet) {
+        if (m_user.KullaniciTipi != 2)
+            return;
+    } else {
+        if (!m_user.isSalesman())
+            return;
+        if (type == TRehberListType::rbPlsAcikSepet)
+            kisit.basketSalesman = m_user.KullaniciKodu;
+        else
+            kisit.customers = m_user.PlasiyerCariKisit;
+    }
+    const QString code = RehberCreate(m_db, type, kisit, &m_window);
+    if (!code.isEmpty() && m_hooks.loadCustomer)
+        m_hooks.loadCustomer(code);
+}
+
+bool BasketWiring::SiparisEkle(const QString &stokKodu, const QString &origin)
+{
+    return m_entry->SiparisEkle(stokKodu, origin);
+}
+
+void BasketWiring::showBasket()
+{
+    if (!m_page)
+        return;
+    if (m_hooks.programActive && !m_hooks.programActive())
+        return;
+    m_page->actSepetOpen();
+    if (m_user.isSalesman() && m_quickPanel && m_quickPanel->isVisible()) {
+        switch (m_quickPanel->mode()) {
+        case HizliCariMode::All:
+            m_quickPanel->showAll();
+            break;
+        case HizliCariMode::Basket:
+            m_quickPanel->showBasket();
+            break;
+        case HizliCariMode::Online:
+            m_quickPanel->showOnline();
+            break;
+        case HizliCariMode::Search:
+            m_quickPanel->showSearch();
+            break;
+        }
+    }
+}
+
+void BasketWiring::customerChanged()
+{
+    if (m_page && m_window.currentPageName() == QLatin1String("tabSepet"))
+        m_page->actSepetOpen();
+}
+
+int BasketWiring::wholeBasketLines()
+{
+    if (m_user.CariKodu.isEmpty())
+        return 0;
+    BasketView v;
+    v.cariKodu = m_user.CariKodu;
+    v.tumu = true;
+    return Procedures::ap_Sepet(m_db, v).rows.rowCount();
+}
+
+OrderLineSetup BasketWiring::orderLineSetup() const
+{
+    OrderLineSetup s;
+    if (const DataGrid *grid = m_searchPage ? m_searchPage->grid() : nullptr) {
+        const auto shown = [grid](const char *name) { return grid->isColumnVisible(QLatin1String(name)); };
+        const auto caption = [grid](const char *name) {
+            const int c = grid->columnIndex(QLatin1String(name));
+            return c < 0 ? QString() : grid->columns().at(c).caption;
+        };
+        s.listPriceVisible = shown("grdAramaViewListeFiyati");
+        s.netPriceVisible = shown("grdAramaViewNetMaliyet");
+        s.vatNetPriceVisible = shown("grdAramaViewKDVDahilMaliyet");
+        s.warehouse2Visible = shown("grdAramaViewStokDurumu1") || shown("grdAramaViewBakiye1");
+        s.warehouse3Visible = shown("grdAramaViewStokDurumu2") || shown("grdAramaViewBakiye2");
+        s.statusCaptions[0] = caption("grdAramaViewStokDurumu");
+        s.statusCaptions[1] = caption("grdAramaViewStokDurumu1");
+        s.statusCaptions[2] = caption("grdAramaViewStokDurumu2");
+        s.factoryColumnVisible = shown("grdAramaViewFabrikaStok");
+        s.factoryCaption = caption("grdAramaViewFabrikaStok");
+    }
+    if (const TProperties *p = m_window.properties()) {
+        const ServerSettings &server = p->server();
+        s.puan = server.PuanUygulamasi;
+        s.puanDeger = server.PuanDeger;
+        s.noteVisible = m_user.isSalesman() || server.KalemNot;
+        s.minimumAsQuantity = server.MinSiparisGelsin;
+    }
+    s.specialPriceVisible = m_user.IsOzelFiyat;
+    s.salesman = m_user.isSalesman();
+    s.pocketDiscountRight = m_user.CepIsk;
+    s.discountRestricted = m_user.CepIskKisit;
+    s.writer.cariKodu = m_user.CariKodu;
+    s.writer.plasiyermi = m_user.Plasiyermi;
+    s.writer.plasiyerKodu = m_user.PlasiyerKodu;
+    s.writer.terminalNo = m_user.TerninalNo;
+    s.writer.kayitId = m_user.isSalesman() ? m_user.PlasiyerKodu : m_user.CariKodu;
+    return s;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class BasketPage;
+class CustomerQuickPanel;
+class Database;
+class OrderEntry;
+class SearchPage;
+class TStokBilgi;
+class TfrmListeMain;
+class TProperties;
+struct TProgramUser;
+struct OrderLineSetup;
+
+// Brings the basket to the main window: the page tabSepet with the quick
+// customer panel, the order-line entry SiparisEkle behind the search grid's
+// Enter and double-click, the actions actSepet (Ctrl+S), ackSepetSecim
+// (Ctrl+M), ackTumSepetSecim (Ctrl+N) and ackMusteriSepetSecim (Ctrl+B), and
+// the product-information object the entry shares.
+class BasketWiring : public QObject
+{
+    Q_OBJECT
+public:
+    struct Hooks
+    {
+        // Makes a code the current customer and refreshes what depends on it.
+        std::function<void(const QString &code)> loadCustomer;
+        // A card of the quick panel was double-clicked.
+        std::function<void(const QString &code)> cardChosen;
+        // The program-passive check; false ends the program.
+        std::function<bool()> programActive;
+    };
+
+    BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks);
+    ~BasketWiring() override;
+
+    // Creates the page and the actions and connects the search page.
+    void install(SearchPage *searchPage);
+
+    BasketPage *page() const;
+    CustomerQuickPanel *quickPanel() const;
+    OrderEntry &orderEntry() { return *m_entry; }
+    TStokBilgi &stockInfo() { return *m_info; }
+
+    // SiparisEkle of the main window.
+    bool SiparisEkle(const QString &stokKodu, const QString &origin);
+    // The basket page is shown: passive check, refresh, quick list.
+    void showBasket();
+    // The current customer changed: the basket follows when it is showing.
+    void customerChanged();
+    // Lines of the current customer's whole basket (the close question).
+    int wholeBasketLines();
+
+    // The order-line dialog's setup from the search grid, the settings and
+    // the session.
+    OrderLineSetup orderLineSetup() const;
+
+private:
+    void installActions();
+    void chooseOpenBasket(int kind);
+
+    TfrmListeMain &m_window;
+    Database &m_db;
+    TProgramUser &m_user;
+    Hooks m_hooks;
+    QPointer<SearchPage> m_searchPage;
+    QPointer<BasketPage> m_page;
+    QPointer<CustomerQuickPanel> m_quickPanel;
+    std::unique_ptr<TStokBilgi> m_info;
+    std::unique_ptr<OrderEntry> m_entry;
+};
