@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 
+#include <stdexcept>
+
 const QStringList &GridValues::switchNames()
 {
     static const QStringList names = {
@@ -63,4 +65,36 @@ GridValues GridValues::read(Database &db, bool plasiyermi, const QString &cariKo
     for (int i = 0; i < switchNames().size(); ++i)
         out.switches.insert(switchNames().at(i), rows.value(0, 3 + i).toInt());
     return out;
+}
+
+int GridValues::write(Database &db, bool plasiyermi, const QString &cariKodu, const QString &kullaniciKodu,
+                      const GridValues &values)
+{
+    const Money largest = *Money::parse(u"99999.9999");
+    for (const Money &m : {values.kl_carpan, values.kl_iskcarpan}) {
+        if (m < Money() || m > largest)
+            throw std::invalid_argument("multiplier out of range");
+    }
+    // Column names come from the fixed list, every value is bound.
+    QStringList assignments = {QStringLiteral("kl_baslik = :kl_baslik"), QStringLiteral("kl_carpan = :kl_carpan"),
+                               QStringLiteral("kl_iskcarpan = :kl_iskcarpan")};
+    QVariantMap params = {{QStringLiteral("kl_baslik"), values.kl_baslik.left(50)},
+                          {QStringLiteral("kl_carpan"), values.kl_carpan.toVariant()},
+                          {QStringLiteral("kl_iskcarpan"), values.kl_iskcarpan.toVariant()},
+                          {QStringLiteral("kod"), plasiyermi ? kullaniciKodu : cariKodu}};
+    for (const QString &name : switchNames()) {
+        if (name.compare(QLatin1String("kl_TedarikciDurum"), Qt::CaseInsensitive) == 0)
+            continue;
+        const int v = values.value(name);
+        if (v < 0 || v > 2)
+            throw std::invalid_argument("column switch out of range");
+        assignments << name + QStringLiteral(" = :") + name;
+        params.insert(name, v);
+    }
+    const QString target = plasiyermi ? QStringLiteral("UPDATE tb_plasiyer SET ") : QStringLiteral("UPDATE tb_carisabit SET ");
+    const QString key = plasiyermi ? QStringLiteral(" WHERE plasiyer_giris_kodu = :kod") : QStringLiteral(" WHERE cari_kod = :kod");
+    Database::Transaction tx(db);
+    const int n = db.exec(target + assignments.join(QStringLiteral(", ")) + key, params);
+    tx.commit();
+    return n;
 }

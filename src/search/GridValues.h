@@ -31,6 +31,14 @@ struct GridValues
     // `cariKodu` in tb_carisabit, for a salesman the row of `kullaniciKodu` in
     // tb_plasiyer.  The code is a bound parameter.
     static GridValues read(Database &db, bool plasiyermi, const QString &cariKodu, const QString &kullaniciKodu);
+
+    // Writes the caption, the two multipliers and every switch but
+    // kl_TedarikciDurum (which the column-settings dialog does not offer) to
+    // the same row; the number of rows changed, 0 when the user has no row.
+    // Switch values outside 0-2 and multipliers outside 0-99999.9999 are
+    // refused (std::invalid_argument) before anything is written.
+    static int write(Database &db, bool plasiyermi, const QString &cariKodu, const QString &kullaniciKodu,
+                     const GridValues &values);
 };
 
 // The read behind GetGridValues: GridValues::read.

@@ -14,6 +14,10 @@
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
 #include "search/ui/SearchGrid.h"
+#include "search/ui/SearchPage.h"
+
+#include <QAction>
+#include <QTableWidget>
 
 #include <QLineEdit>
 #include <QProcess>
@@ -187,6 +191,30 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     auto *grand = window.findChild<QLineEdit *>(QStringLiteral("edtGenelToplam"));
     QVERIFY(grand);
     QVERIFY(grand->text() != QStringLiteral("0,00"));
+
+    // "Alan Ayarları": unchecking "Bakiye" hides the balance columns of both
+    // grids at once and stays on the salesman's row.
+    auto *searchPage = window.findChild<SearchPage *>();
+    QVERIFY(searchPage);
+    QVERIFY(grid->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
+    QVERIFY(basket->isColumnVisible(QStringLiteral("Grdv_Spt_Bakiye")));
+    bool saved = false;
+    whenModalNamed(QStringLiteral("TfrmKolonAyar"), [&](QWidget *dialog) {
+        auto *rows = dialog->findChild<QTableWidget *>(QStringLiteral("grdAyarlar"));
+        for (int r = 0; rows && r < rows->rowCount(); ++r) {
+            if (rows->verticalHeaderItem(r)->text() == QStringLiteral("Bakiye"))
+                rows->item(r, 0)->setCheckState(Qt::Unchecked);
+        }
+        saved = true;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnKaydet")), Qt::LeftButton);
+    });
+    searchPage->menuAction(SearchPage::RowAction::FieldSettings)->trigger();
+    QVERIFY(saved);
+    QVERIFY(!grid->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
+    QVERIFY(!basket->isColumnVisible(QStringLiteral("Grdv_Spt_Bakiye")));
+    QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT kl_bakiye FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'P01'"))
+                 .toInt(),
+             0);
     window.ProgramClose();
 }
 

@@ -1,9 +1,11 @@
 #include "common/ui/DataGrid.h"
 #include "common/ui/GridModel.h"
+#include "common/ui/ListFill.h"
 #include "data/RowSetModel.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSettings>
@@ -116,7 +118,72 @@ private slots:
     void captionAndVisibility();
     void fixedRowHeight();
     void manyRowsAreReadOnDemand();
+    void columnsBuiltAtRunTime_data();
+    void columnsBuiltAtRunTime();
+    void listsFilledFromData();
 };
+
+void tst_DataGrid::columnsBuiltAtRunTime_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<QString>("footer");
+    QTest::newRow("sum") << 1 << "TUTAR" << true << "Toplam 15,50";
+    QTest::newRow("average") << 3 << "tutar" << true << "Toplam 5,17";
+    QTest::newRow("count") << 4 << "TUTAR" << true << "Toplam 3,00";
+    QTest::newRow("unknown kind") << 2 << "TUTAR" << false << "";
+    QTest::newRow("field without a column") << 1 << "MIKTAR" << false << "";
+}
+
+// Columns and footer totals added at run time, as windows do whose columns
+// come from data.
+void tst_DataGrid::columnsBuiltAtRunTime()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, field);
+    QFETCH(bool, added);
+    QFETCH(QString, footer);
+    RowSet rows({QStringLiteral("CARI_KOD"), QStringLiteral("TUTAR"), QStringLiteral("MIKTAR")});
+    rows.addRow({QStringLiteral("120.01.001"), QStringLiteral("10.2500"), 1});
+    rows.addRow({QStringLiteral("120.01.002"), QStringLiteral("5.0000"), 2});
+    rows.addRow({QStringLiteral("120.01.003"), QStringLiteral("0.2500"), 3});
+    DataGrid grid;
+    grid.addDataColumn(QStringLiteral("Cari Kod"), QStringLiteral("CARI_KOD"), 90);
+    grid.addDataColumn(QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 80, Editor::Text, QStringLiteral(",0.00;-,0.00"));
+    grid.setRowSet(rows);
+    QCOMPARE(grid.model()->columnCount(), 2);
+    QCOMPARE(grid.columnIndex(QStringLiteral("TUTAR")), 1);
+    QCOMPARE(grid.columnWidth(1), 80);
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tutar"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("10,25"));
+
+    QCOMPARE(grid.addFooterTotal(field, QStringLiteral("Toplam"), kind, QStringLiteral(",0.00;-,0.00")), added);
+    QCOMPARE(grid.footerText(QStringLiteral("TUTAR")), footer);
+    QCOMPARE(grid.model()->columnCount(), 2);
+}
+
+void tst_DataGrid::listsFilledFromData()
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("eski"));
+    fillList(&box, {QStringLiteral("Ocak"), QStringLiteral("Şubat")});
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.itemText(1), QStringLiteral("Şubat"));
+
+    RowSet rows({QStringLiteral("KOD"), QStringLiteral("ACIKLAMA")});
+    rows.addRow({QStringLiteral("01"), QStringLiteral("FREN")});
+    rows.addRow({QStringLiteral("02"), QStringLiteral("FİLTRE")});
+    fillValueList(&box, rows);
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.itemText(0), QStringLiteral("FREN"));
+    QCOMPARE(box.itemData(1).toString(), QStringLiteral("02"));
+    fillValueList(&box, rows, true);
+    QCOMPARE(box.count(), 4);
+    fillValueList(&box, RowSet({QStringLiteral("KOD")}), true);
+    QCOMPARE(box.count(), 4);
+}
 
 void tst_DataGrid::columnsInOrder()
 {

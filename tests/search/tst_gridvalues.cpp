@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 void fill(Database &db)
@@ -33,7 +35,48 @@ private slots:
     void customerRow();
     void noRowHidesEverything_data() { TestStore::addBackends(); }
     void noRowHidesEverything();
+    void writeKeepsTheRowOfTheUser_data() { TestStore::addBackends(); }
+    void writeKeepsTheRowOfTheUser();
 };
+
+// The settings dialog's save: written to the user's own row, the supplier
+// switch untouched, nothing written without a row or with a bad value.
+void TestGridValues::writeKeepsTheRowOfTheUser()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    store.db().exec(QStringLiteral("UPDATE tb_plasiyer SET kl_TedarikciDurum = 2"));
+    GridValues values = GridValues::read(store.db(), true, QStringLiteral("120.01.001"), QStringLiteral("P01"));
+    values.kl_baslik = QStringLiteral("NET ''FİYAT''");
+    values.kl_carpan = *Money::parse(u"1.25");
+    values.switches.insert(QStringLiteral("kl_bakiye"), 0);
+    values.switches.insert(QStringLiteral("kl_net_maliyet"), 2);
+    values.switches.insert(QStringLiteral("kl_TedarikciDurum"), 1);
+    QCOMPARE(GridValues::write(store.db(), true, QStringLiteral("120.01.001"), QStringLiteral("P01"), values), 1);
+
+    const GridValues salesman = GridValues::read(store.db(), true, QString(), QStringLiteral("P01"));
+    QCOMPARE(salesman.kl_baslik, QStringLiteral("NET ''FİYAT''"));
+    QCOMPARE(salesman.kl_carpan, *Money::parse(u"1.25"));
+    QCOMPARE(salesman.value(QStringLiteral("kl_bakiye")), 0);
+    QCOMPARE(salesman.value(QStringLiteral("kl_net_maliyet")), 2);
+    QCOMPARE(salesman.value(QStringLiteral("kl_stok_adi")), 0);
+    QCOMPARE(salesman.value(QStringLiteral("kl_TedarikciDurum")), 2);
+    // The customer being served keeps his own switches.
+    const GridValues customer = GridValues::read(store.db(), false, QStringLiteral("120.01.001"), QString());
+    QCOMPARE(customer.value(QStringLiteral("kl_bakiye")), 1);
+    QCOMPARE(customer.kl_baslik, QStringLiteral("SATIŞ"));
+
+    QCOMPARE(GridValues::write(store.db(), false, QStringLiteral("120.99.999"), QString(), values), 0);
+    GridValues bad = values;
+    bad.switches.insert(QStringLiteral("kl_resim"), 3);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             GridValues::write(store.db(), true, QString(), QStringLiteral("P01"), bad));
+    bad = values;
+    bad.kl_carpan = *Money::parse(u"100000");
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             GridValues::write(store.db(), true, QString(), QStringLiteral("P01"), bad));
+    QCOMPARE(GridValues::read(store.db(), true, QString(), QStringLiteral("P01")).value(QStringLiteral("kl_resim")), 1);
+}
 
 void TestGridValues::switchesOfTheUser_data()
 {

@@ -28,6 +28,7 @@
 #include "search/GridValues.h"
 #include "search/StockInfoProcedures.h"
 #include "search/ui/SearchPage.h"
+#include "search/ui/TfrmKolonAyar.h"
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
 #include "session/ui/SessionSteps.h"
@@ -291,6 +292,7 @@ void ProgramWiring::prepareSearchPage()
         page->setRates(StockInfo::exchangeRate(m_data.dbSirket, effects.euroId),
                        StockInfo::exchangeRate(m_data.dbSirket, effects.dolarId));
     }
+    page->setRowAction(SearchPage::RowAction::FieldSettings, [this](const RowSet &, int) { showColumnSettings(); });
     if (QAction *search = m_window.toolAction(QStringLiteral("btnArama")))
         connect(search, &QAction::triggered, this, &ProgramWiring::showSearchPage);
     // Ctrl+F from anywhere in the window: the search page and its text.
@@ -340,6 +342,26 @@ void ProgramWiring::applyGridValues()
         m_searchPage->applyGridValues(values, stokDurum);
     if (m_basket && m_basket->page())
         BasketGrid::applyGridValues(*m_basket->page()->grid(), values, stokDurum);
+}
+
+void ProgramWiring::showColumnSettings()
+{
+    if (!appState().SignedIn)
+        return;
+    const bool salesman = m_user.isSalesman();
+    const GridValues loaded = GetGridValues(m_data.dbSirket, salesman, m_user.CariKodu, m_user.KullaniciKodu);
+    QStringList captions;
+    if (const TProperties *p = m_window.properties()) {
+        const ServerSettings &s = p->server();
+        captions = {s.IskKolon1, s.IskKolon2, s.IskKolon3, s.IskKolon4, s.IskKolon5, s.IskKolon6, s.IskKolon7};
+    }
+    TfrmKolonAyar::Hooks hooks;
+    hooks.save = [this, salesman](const GridValues &values) {
+        GridValues::write(m_data.dbSirket, salesman, m_user.CariKodu, m_user.KullaniciKodu, values);
+        applyGridValues();
+    };
+    TfrmKolonAyar dialog(loaded, captions, hooks, &m_window);
+    dialog.exec();
 }
 
 // Showing the search page focuses its text and asks again whether the

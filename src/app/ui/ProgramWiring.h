@@ -50,6 +50,8 @@ private:
     void prepareBasketPage();
     // The user's column switches on the search and basket grids.
     void applyGridValues();
+    // "Alan Ayarları": the column-settings dialog, then the switches anew.
+    void showColumnSettings();
     void showSearchPage();
     void customerChanged(const QString &previous);
     void finishPages();

@@ -145,6 +145,44 @@ void DataGrid::setColumns(QList<GridColumn> columns)
     applyColumns();
 }
 
+void DataGrid::addDataColumn(const QString &caption, const QString &field, int width, GridColumn::Editor editor,
+                             const QString &format)
+{
+    QList<GridColumn> list = columns();
+    list << GridColumn{.name = field, .field = field, .caption = caption, .width = width, .format = format,
+                       .editor = editor, .headerAlignment = Qt::AlignCenter};
+    setColumns(std::move(list));
+}
+
+bool DataGrid::addFooterTotal(const QString &field, const QString &label, int kind, const QString &format)
+{
+    GridColumn::FooterKind footer;
+    switch (kind) {
+    case 1:
+        footer = GridColumn::FooterKind::Sum;
+        break;
+    case 3:
+        footer = GridColumn::FooterKind::Average;
+        break;
+    case 4:
+        footer = GridColumn::FooterKind::Count;
+        break;
+    default:
+        return false;
+    }
+    QList<GridColumn> list = columns();
+    for (GridColumn &c : list) {
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0) {
+            c.footer = footer;
+            c.footerLabel = label;
+            c.footerFormat = format;
+            setColumns(std::move(list));
+            return true;
+        }
+    }
+    return false;
+}
+
 void DataGrid::applyColumns()
 {
     const QList<GridColumn> &columns = m_model->columns();

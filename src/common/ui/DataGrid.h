@@ -54,6 +54,16 @@ public:
     bool isColumnVisible(const QString &name) const;
     void setColumnCaption(const QString &name, const QString &caption);
 
+    // Building a grid at run time, for windows whose columns come from data:
+    // a column bound to `field` (its name is the field), the header centred;
+    // and a footer total on the column bound to `field` of kind 1 (sum),
+    // 3 (average) or 4 (count), written `label` + the value in `format`.
+    // addFooterTotal is false, and changes nothing, for another kind or a
+    // field no column is bound to.
+    void addDataColumn(const QString &caption, const QString &field, int width,
+                       GridColumn::Editor editor = GridColumn::Editor::Text, const QString &format = {});
+    bool addFooterTotal(const QString &field, const QString &label, int kind, const QString &format);
+
     // Shows the rows; columns, widths and visibility stay.
     void setRowSet(RowSet rows);
     const RowSet &rowSet() const;

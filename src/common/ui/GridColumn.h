@@ -65,4 +65,5 @@ struct GridColumn {
     FooterKind footer = FooterKind::None;
     QString footerFormat = {};    // number pattern of the footer value
     QString footerLabel = {};     // text written before the footer value, e.g. "Toplam"
+    Qt::Alignment headerAlignment = {}; // none: the style's
 };

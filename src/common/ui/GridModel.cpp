@@ -424,6 +424,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return c.caption;
     case Qt::ToolTipRole:
         return c.headerHint.isEmpty() ? QVariant() : QVariant(c.headerHint);
+    case Qt::TextAlignmentRole:
+        return c.headerAlignment ? QVariant(int(c.headerAlignment)) : QVariant();
     case Qt::ForegroundRole:
         return m_style.headerTextColor.isValid() ? QVariant(QBrush(m_style.headerTextColor)) : QVariant();
     default:

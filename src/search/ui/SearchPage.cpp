@@ -557,7 +557,7 @@ void SearchPage::buildMenu()
         const RowAction which = e.action;
         connect(action, &QAction::triggered, this, [this, which] {
             const int row = m_grid->currentRow();
-            if (row < 0)
+            if (row < 0 && which != RowAction::FieldSettings)
                 return;
             if (runAction(which, row) || which != RowAction::Equivalents)
                 return;
