@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the search benchmark on stores of one million demo products:
+# Runs the search benchmark on stores of one million demo products, then the
+# basket benchmark (a 100-line basket priced by ap_Sepet, basket line writes):
 #   scripts/bench.sh [FOLDER]          default /tmp/dernova-bench
 # The SQLite store FOLDER/search1m.db is made on the first run and reused.
 # PostgreSQL runs in a throw-away cluster under FOLDER/pg, so its store is
-# made anew (about two minutes) on every run and removed at the end.  Run it
+# made anew (about two minutes) on every run and removed at the end; the
+# cluster keeps fsync and synchronous_commit on, as in production.  Run it
 # on a quiet machine: the figures are wall-clock times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +16,8 @@ scripts/deps.sh
 scripts/build.sh
 
 trap '"$root/scripts/pg-throwaway.sh" stop "$folder/pg"' EXIT
-port=$(scripts/pg-throwaway.sh start "$folder/pg")
+port=$(PG_DURABLE=1 scripts/pg-throwaway.sh start "$folder/pg")
 psql -h 127.0.0.1 -p "$port" -U dernova -d postgres -qc 'CREATE EXTENSION IF NOT EXISTS pg_trgm' >/dev/null 2>&1 || true
 
 build/bin/bench_search --sqlite "$folder/search1m.db" --pg-port "$port" --pg-user dernova
+build/bin/bench_basket --sqlite "$folder/basket100k.db" --pg-port "$port" --pg-user dernova

@@ -3,6 +3,8 @@
 #   pg-throwaway.sh start DIR   -> starts a cluster in DIR on a free local port,
 #                                 prints "PORT" on stdout
 #   pg-throwaway.sh stop DIR    -> stops it and removes DIR
+# The test cluster skips the disk flushes; PG_DURABLE=1 keeps fsync and
+# synchronous_commit on, as a production server has them (benchmarks of writes).
 # The cluster is owned by the unprivileged user "postgres" when run as root
 # (initdb refuses root) and trusts local connections of the user "dernova".
 set -euo pipefail
@@ -26,8 +28,10 @@ start)
     as_owner "$bin/initdb" -D "$dir/data" -A trust -U dernova -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
         || { cat "$dir/initdb.log" >&2; exit 1; }
     port=$(free_port)
+    durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    [ "${PG_DURABLE:-0}" = 1 ] && durability="-c fsync=on -c synchronous_commit=on"
     as_owner "$bin/pg_ctl" -D "$dir/data" -w -t 60 -l "$dir/log" \
-        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 $durability -c max_connections=200" \
         start >/dev/null || { cat "$dir/log" >&2; exit 1; }
     echo "$port"
     ;;

@@ -109,7 +109,6 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
 {
     QVariantMap params;
     const QString condition = viewCondition(view, QStringLiteral("b."), params);
-    const QString inView = QStringLiteral("(SELECT b.stok_kodu FROM TB_SEPET b WHERE ") + condition + u')';
 
     Database::Transaction tx(db, Database::Transaction::ReadOnly);
     const RowSet lines = db.query(QStringLiteral("SELECT b.inckeyno, b.stok_kodu, b.miktar, b.cep_isk, b.OZELFIYAT, "
@@ -120,19 +119,22 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
     RowSet products;
     QHash<QString, int> equivalents;
     if (!lines.isEmpty()) {
-        ProductRows::Query q;
-        q.conditions << QStringLiteral("s.STOK_KODU IN ") + inView;
-        q.params = params;
-        q.customer = view.cariKodu;
-        products = ProductRows::run(db, q);
-        const RowSet counts = db.query(QStringLiteral("SELECT o.STOK_KODU, COUNT(e.STOK_KODU) FROM TB_STOKSABIT o "
+        // Both statements start from the basket rows (one per product, by the
+        // unique key), so they read as many products as the basket holds.
+        const RowSet counts = db.query(QStringLiteral("SELECT o.STOK_KODU, COUNT(e.STOK_KODU) FROM TB_SEPET b "
+                                                      "JOIN TB_STOKSABIT o ON o.STOK_KODU = b.stok_kodu "
                                                       "JOIN TB_STOKSABIT e ON e.MUADILID = o.MUADILID "
-                                                      "AND e.STOK_KODU <> o.STOK_KODU "
-                                                      "WHERE o.MUADILID <> 0 AND o.STOK_KODU IN ")
-                                           + inView + QStringLiteral(" GROUP BY o.STOK_KODU"),
+                                                      "AND e.MUADILID <> 0 AND e.STOK_KODU <> o.STOK_KODU WHERE ")
+                                           + condition + QStringLiteral(" AND o.MUADILID <> 0 GROUP BY o.STOK_KODU"),
                                        params);
         for (int r = 0; r < counts.rowCount(); ++r)
             equivalents.insert(counts.value(r, 0).toString(), counts.value(r, 1).toInt());
+        ProductRows::Query q;
+        q.source = QStringLiteral("TB_SEPET b JOIN TBLSTSABIT s ON s.STOK_KODU = b.stok_kodu");
+        q.conditions << condition;
+        q.params = params;
+        q.customer = view.cariKodu;
+        products = ProductRows::run(db, q);
     }
     tx.commit();
 

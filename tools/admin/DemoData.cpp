@@ -33,6 +33,7 @@ enum Stream : quint64 {
     StreamUsers = 3,
     StreamCustomers = 4,
     StreamProducts = 5,
+    StreamBaskets = 6,
 };
 
 constexpr int Warehouses = 4;
@@ -106,6 +107,7 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
+    QStringLiteral("TB_SIPARISBAKIYEISLEM"), QStringLiteral("TB_SEPET"),
     QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
     QStringLiteral("TBLARACMODEL"), QStringLiteral("TBLARACMARKA"),  QStringLiteral("TBLSTMARKA"),
@@ -188,6 +190,7 @@ void DemoData::load()
         loadProducts();
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
+        loadBaskets();
         tx.commit();
     }
     // Statistics for the query planner (a sample is enough on SQLite).
@@ -623,6 +626,51 @@ void DemoData::loadCustomers()
     m_counts.insert(QStringLiteral("TBLCASABIT"), erp.rowCount());
     m_counts.insert(QStringLiteral("TB_CARIYETKI"), rightRows.rowCount());
     m_counts.insert(QStringLiteral("TBLISKONTO"), discounts.rowCount());
+}
+
+// Open baskets of the first customers of every region: a few lines each,
+// written by the customer on his terminals 1 and 2 or by his salesman (with a
+// pocket discount now and then), most of them ticked for ordering.
+void DemoData::loadBaskets()
+{
+    DemoRandom rnd(m_options.seed, StreamBaskets);
+    const RowSet products = m_db.query(QStringLiteral(
+        "SELECT s.STOK_KODU, s.BR1_PAYDA FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU LIMIT 400"));
+    const RowSet customers = m_db.query(QStringLiteral(
+        "SELECT cari_kod, PLASIYER_KODU FROM TB_CARISABIT WHERE cari_durumu <> 'C' AND cari_kod LIKE '120.%.00_' "
+        "ORDER BY cari_kod"));
+    if (products.isEmpty())
+        return;
+    BulkInserter basket(m_db, QStringLiteral("TB_SEPET"),
+                        {QStringLiteral("cari_kodu"), QStringLiteral("stok_kodu"), QStringLiteral("miktar"),
+                         QStringLiteral("plasiyermi"), QStringLiteral("plasiyer_kodu"), QStringLiteral("terminal_no"),
+                         QStringLiteral("cep_isk"), QStringLiteral("kayit_id"), QStringLiteral("sp_not"),
+                         QStringLiteral("OZELFIYAT"), QStringLiteral("sp_onay")},
+                        rowsPerStatement(200));
+    static const char *const notes[] = {"", "", "", "Acil", "Kargo ile", "Montaj için", "Yedek"};
+    for (int c = 0; c < customers.rowCount(); ++c) {
+        const QString customer = customers.value(c, 0).toString();
+        const QString salesman = customers.value(c, 1).toString();
+        const int lines = int(rnd.between(2, 9));
+        std::vector<int> chosen;
+        while (int(chosen.size()) < lines) {
+            const int p = rnd.index(products.rowCount());
+            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
+                chosen.push_back(p);
+        }
+        for (int p : chosen) {
+            const qint64 minimum = qMax<qint64>(1, products.value(p, 1).toLongLong());
+            const bool bySalesman = !salesman.isEmpty() && rnd.chance(2, 5);
+            const int terminal = bySalesman ? 1 : int(rnd.between(1, 2));
+            const qint64 pocket = bySalesman && rnd.chance(1, 3) ? rnd.between(1, 5) : 0;
+            basket.add({customer, products.value(p, 0), money(minimum * rnd.between(1, 6) * 10000),
+                        bySalesman ? QStringLiteral("E") : QStringLiteral("H"), bySalesman ? salesman : QStringLiteral(""),
+                        terminal, money(pocket * 10000), bySalesman ? salesman : customer,
+                        u8(notes[rnd.index(std::size(notes))]), money(0), rnd.chance(9, 10) ? 1 : 0});
+        }
+    }
+    basket.finish();
+    m_counts.insert(QStringLiteral("TB_SEPET"), basket.rowCount());
 }
 
 void DemoData::loadProducts()

@@ -57,6 +57,7 @@ private:
     void loadCustomers();
     void loadProductLists();
     void loadProducts();
+    void loadBaskets();
     int rowsPerStatement(int wanted) const;
 
     Database &m_db;
