@@ -57,7 +57,40 @@ private slots:
     void emptyBasketDoesNothing();
     void colourClassWinsOverCampaign();
     void doubleClickRoutes();
+    void orderBalanceIntoTheBasket();
 };
+
+void TestBasketPage::orderBalanceIntoTheBasket()
+{
+    Page p;
+    QStringList messages;
+    // The page's own message hook fails the test; collect them instead.
+    BasketPage::Hooks h;
+    h.user = [&p] { return p.user; };
+    h.question = [&p](const QString &text) {
+        p.questions << text;
+        return p.answer;
+    };
+    h.message = [&messages](const QString &text, int) { messages << text; };
+    BasketPage page(p.store.db(), h);
+
+    // In the basket already (written by another user): refused, nothing asked.
+    QVERIFY(!page.addOrderBalance(QStringLiteral("OC1234"), QStringLiteral("S0000007"), Money::fromInteger(2)));
+    QCOMPARE(messages, QStringList{QStringLiteral("Bu ürün daha önce sepete eklenmiş..")});
+    QVERIFY(p.questions.isEmpty());
+    // "No" changes nothing.
+    p.answer = false;
+    QVERIFY(!page.addOrderBalance(QStringLiteral("X9"), QStringLiteral("S0000007"), Money::fromInteger(6)));
+    QCOMPARE(p.questions, QStringList{QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")});
+    QCOMPARE(p.store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARISBAKIYEISLEM")).toInt(), 0);
+    p.answer = true;
+    QVERIFY(page.addOrderBalance(QStringLiteral("X9"), QStringLiteral("S0000007"), Money::fromInteger(6)));
+    QCOMPARE(messages.last(), QStringLiteral("Sipariş Bakiyesi X9 Kodlu stok 6 adet olarak eklendi"));
+    QCOMPARE(rowOfCode(page.grid()->rowSet(), QStringLiteral("X9")), 3);
+    QCOMPARE(page.grid()->rowSet().value(3, QStringLiteral("sp_not")).toString(), QStringLiteral("Sipariş Bakiyeden"));
+    QCOMPARE(p.store.db().scalar(QStringLiteral("SELECT siparis_no FROM TB_SIPARISBAKIYEISLEM")).toString(),
+             QStringLiteral("S0000007"));
+}
 
 void TestBasketPage::showsLinesAndTotals()
 {

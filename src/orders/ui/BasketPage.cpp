@@ -5,6 +5,7 @@
 #include "common/ui/TfrmSorgu.h"
 #include "common/ui/TfrmUyari.h"
 #include "orders/ui/BasketGrid.h"
+#include "search/StockInfoProcedures.h"
 #include "search/ui/SearchGrid.h"
 
 #include <QAction>
@@ -370,6 +371,44 @@ void BasketPage::toggleRow(int row)
     const bool onay = m_result.rows.value(row, QStringLiteral("sp_onay")).toInt() != 1;
     GridSepet->setCurrentRow(row);
     change([this, key, onay] { Basket::setRowTick(m_db, key, view().cariKodu, onay); });
+}
+
+bool BasketPage::addOrderBalance(const QString &stokKodu, const QString &fisNo, Money kalanMiktar)
+{
+    const BasketView v = view();
+    if (stokKodu.isEmpty() || v.cariKodu.isEmpty())
+        return false;
+    const QString already = QStringLiteral("Bu ürün daha önce sepete eklenmiş..");
+    if (!StockInfo::basketRow(m_db, stokKodu, v.cariKodu).isEmpty()) {
+        message(already, 1);
+        return false;
+    }
+    if (!question(QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")))
+        return false;
+    BasketLine line;
+    line.cariKodu = v.cariKodu;
+    line.stokKodu = stokKodu;
+    line.miktar = kalanMiktar;
+    line.plasiyermi = v.plasiyermi;
+    line.plasiyerKodu = v.plasiyerKodu;
+    line.terminalNo = v.terminalNo;
+    line.kayitId = v.plasiyermi == QLatin1String("E") ? v.plasiyerKodu : v.cariKodu;
+    const QString problem = Basket::checkLine(line);
+    if (!problem.isEmpty()) {
+        message(problem, 1);
+        return false;
+    }
+    bool added = false;
+    change([&] { added = Basket::addOrderBalance(m_db, line, fisNo); });
+    if (!added) {
+        // Another terminal put it in meanwhile.
+        message(already, 1);
+        return false;
+    }
+    message(QStringLiteral("Sipariş Bakiyesi ") + stokKodu + QStringLiteral(" Kodlu stok ")
+                + Format::number(kalanMiktar, QString()) + QStringLiteral(" adet olarak eklendi"),
+            0);
+    return true;
 }
 
 void BasketPage::onDoubleClick(int row, int column)

@@ -61,6 +61,12 @@ public:
     // Ticks or unticks one row (the "Onay" cell).
     void toggleRow(int row);
 
+    // "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)" of the order-balance
+    // grid: the open balance of an ERP order line back into the basket, with
+    // its cancellation record.  Refused when the product is in the basket.
+    // True when the line went in.
+    bool addOrderBalance(const QString &stokKodu, const QString &fisNo, Money kalanMiktar);
+
     // The view flag: true for "Tüm Sepet".
     bool tumu() const;
     void setTumu(bool tumu);

@@ -72,6 +72,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(TStokBilgi &info, OrderLineSetup setup, Hooks h
     setObjectName(QStringLiteral("frmSiparisEkle"));
     setWindowTitle(QStringLiteral("Sipariş Ekle"));
     setModal(true);
+    setFixedWidth(560);
 
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(1, 1, 1, 1);
