@@ -47,7 +47,8 @@ struct ExcelCell {
 // 1900-03-01 on; booleans and check-box columns booleans; everything else
 // text.  Whole-number text ("0986452041") stays text: codes keep their zeros.
 // Picture columns and binary fields are written as empty cells, so that the
-// columns stay where the grid shows them.
+// columns stay where the grid shows them; icon columns write the value the
+// icon stands for.
 class ExcelSheet
 {
 public:
