@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -15,41 +16,42 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// "1234.5000", "-0.5": digits, a point and digits, no leading zero before
-// other digits, as the stores write NUMERIC values.
-bool isStoreDecimal(const QString &text)
+// A number written as text.  Strict: only as the stores write NUMERIC
+// values ("1234.5000", "-0.5": digits, a point and digits, no leading zero
+// before other digits).  Loose: any plain number, optional sign, digits with
+// at most one point, blanks around it.
+bool textNumber(QStringView text, bool loose, double *number)
 {
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    if (loose)
+        text = text.trimmed();
+    char digits[64];
+    if (text.isEmpty() || text.size() >= qsizetype(sizeof digits))
+        return false;
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (text.at(0) == u'-')
+        digits[n++] = '-', ++i;
+    else if (loose && text.at(0) == u'+')
+        ++i;
     const qsizetype wholeStart = i;
     while (i < text.size() && isDigit(text.at(i)))
-        ++i;
+        digits[n++] = char(text.at(i++).unicode());
     const qsizetype whole = i - wholeStart;
-    if (whole == 0 || (whole > 1 && text.at(wholeStart) == u'0') || i >= text.size() || text.at(i) != u'.')
-        return false;
-    const qsizetype point = i++;
-    while (i < text.size() && isDigit(text.at(i)))
+    qsizetype decimals = -1;
+    if (i < text.size() && text.at(i) == u'.') {
+        digits[n++] = '.';
         ++i;
-    return i == text.size() && i > point + 1;
-}
-
-// Any plain number: optional sign, digits with at most one point, blanks
-// around it.
-bool isPlainNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = (t.startsWith(u'-') || t.startsWith(u'+')) ? 1 : 0;
-    bool digits = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (isDigit(c))
-            digits = true;
-        else if (c == u'.' && !point)
-            point = true;
-        else
-            return false;
+        decimals = 0;
+        while (i < text.size() && isDigit(text.at(i)))
+            digits[n++] = char(text.at(i++).unicode()), ++decimals;
     }
-    return digits;
+    if (i != text.size())
+        return false;
+    if (loose ? whole + qMax<qsizetype>(decimals, 0) == 0
+              : whole == 0 || decimals <= 0 || (whole > 1 && text.at(wholeStart) == u'0'))
+        return false;
+    const auto [end, error] = std::from_chars(digits, digits + n, *number);
+    return error == std::errc() && end == digits + n;
 }
 
 // "2024-03-05", "2024-03-05 10:20:30", "2024-03-05T10:20:30.123".
@@ -176,25 +178,32 @@ ExcelCell ExcelSheet::cell(int row, int column) const
         cell.type = ExcelCell::Type::Boolean;
         cell.number = value.toBool() ? 1 : 0;
         return cell;
+    // The stores' own types read directly; the rest through conversion.
     case QMetaType::Int:
-    case QMetaType::UInt:
+        cell.number = value.value<int>();
+        break;
     case QMetaType::LongLong:
+        cell.number = double(value.value<qlonglong>());
+        break;
+    case QMetaType::Double:
+        cell.number = value.value<double>();
+        break;
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::Double:
     case QMetaType::Float:
         cell.number = value.toDouble();
         break;
     case QMetaType::QDate:
-        date = value.toDate();
+        date = value.value<QDate>();
         if (!date.isValid())
             return cell;
         break;
     case QMetaType::QDateTime: {
-        const QDateTime dateTime = value.toDateTime();
+        const QDateTime dateTime = value.value<QDateTime>();
         date = dateTime.date();
         time = dateTime.time();
         if (!date.isValid())
@@ -202,11 +211,11 @@ ExcelCell ExcelSheet::cell(int row, int column) const
         break;
     }
     case QMetaType::QString: {
-        const QString text = value.toString();
+        const QString &text = *static_cast<const QString *>(value.constData());
         if (text.isEmpty())
             return cell;
-        if (c.numberPattern ? isPlainNumber(text) : isStoreDecimal(text)) {
-            cell.number = text.trimmed().toDouble();
+        if (textNumber(text, c.numberPattern, &cell.number)) {
+            // a number
         } else if (!isoDateTime(text, &date, &time)) {
             cell.type = ExcelCell::Type::Text;
             cell.text = text;

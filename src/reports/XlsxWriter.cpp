@@ -3,6 +3,7 @@
 #include "reports/ExcelSheet.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QVector>
 
 #include <xlsxwriter.h>
@@ -55,6 +56,16 @@ ExcelResult write(const ExcelSheet &sheet, const QString &path, const ExcelProgr
             error = worksheet_write_string(ws, 0, lxw_col_t(c), column.caption.toUtf8().constData(), caption);
     }
 
+    // One buffer for the UTF-8 text of every cell.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray text;
+    const auto toUtf8 = [&](QStringView in) {
+        text.resize(utf8.requiredSpace(in.size()) + 1);
+        char *end = utf8.appendToBuffer(text.data(), in);
+        *end = '\0';
+        return text.constData();
+    };
+
     const int rows = sheet.rowCount();
     for (int r = 0; r < rows && !error; ++r) {
         if (progress && r % progressStep == 0 && !progress(r, rows)) {
@@ -75,7 +86,7 @@ ExcelResult write(const ExcelSheet &sheet, const QString &path, const ExcelProgr
                 error = worksheet_write_boolean(ws, at, lxw_col_t(c), cell.number != 0, nullptr);
                 break;
             case ExcelCell::Type::Text:
-                error = worksheet_write_string(ws, at, lxw_col_t(c), cell.text.left(maxTextLength).toUtf8().constData(),
+                error = worksheet_write_string(ws, at, lxw_col_t(c), toUtf8(QStringView(cell.text).left(maxTextLength)),
                                                nullptr);
                 break;
             }

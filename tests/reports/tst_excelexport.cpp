@@ -134,6 +134,8 @@ private slots:
     void dateFormats();
     void extension_data();
     void extension();
+    void cellOfValue_data();
+    void cellOfValue();
     void cellsReadBack_data();
     void cellsReadBack();
     void cancelledExportLeavesNothing_data();
@@ -211,6 +213,60 @@ void tst_ExcelExport::extension()
     QFETCH(QString, xls);
     QCOMPARE(ExcelExport::withExtension(typed, ".xlsx"), xlsx);
     QCOMPARE(ExcelExport::withExtension(typed, ".xls"), xls);
+}
+
+void tst_ExcelExport::cellOfValue_data()
+{
+    using T = ExcelCell::Type;
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+    const QString amount = ",0.00;-,0.00";
+    QTest::newRow("NUMERIC text") << QVariant("1234.5000") << "" << int(T::Number) << 1234.5 << "";
+    QTest::newRow("negative NUMERIC text") << QVariant("-0.5000") << "" << int(T::Number) << -0.5 << "";
+    QTest::newRow("code with leading zero") << QVariant("0986452041") << "" << int(T::Text) << 0.0 << "0986452041";
+    QTest::newRow("leading zero and point") << QVariant("007.5") << "" << int(T::Text) << 0.0 << "007.5";
+    QTest::newRow("whole-number text") << QVariant("12") << "" << int(T::Text) << 0.0 << "12";
+    QTest::newRow("whole-number text, number pattern") << QVariant(" 12 ") << amount << int(T::Number) << 12.0 << "";
+    QTest::newRow("plus sign") << QVariant("+12") << "" << int(T::Text) << 0.0 << "+12";
+    QTest::newRow("plus sign, number pattern") << QVariant("+12") << amount << int(T::Number) << 12.0 << "";
+    QTest::newRow("no whole digit, number pattern") << QVariant(".5") << amount << int(T::Number) << 0.5 << "";
+    QTest::newRow("two points") << QVariant("1.2.3") << amount << int(T::Text) << 0.0 << "1.2.3";
+    QTest::newRow("exponent") << QVariant("1e5") << amount << int(T::Text) << 0.0 << "1e5";
+    QTest::newRow("sign alone") << QVariant("-") << amount << int(T::Text) << 0.0 << "-";
+    QTest::newRow("empty text") << QVariant("") << "" << int(T::Empty) << 0.0 << "";
+    QTest::newRow("null") << QVariant() << amount << int(T::Empty) << 0.0 << "";
+    QTest::newRow("money") << QVariant::fromValue(Money::fromRaw(-25)) << amount << int(T::Number) << -0.0025 << "";
+    QTest::newRow("integer") << QVariant(qlonglong(-7)) << amount << int(T::Number) << -7.0 << "";
+    QTest::newRow("boolean") << QVariant(true) << "" << int(T::Boolean) << 1.0 << "";
+    QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "" << int(T::Date) << 45356.0 << "";
+    QTest::newRow("first day of the sheet") << QVariant(QDate(1900, 3, 1)) << "" << int(T::Date) << 61.0 << "";
+    QTest::newRow("before it") << QVariant(QDate(1900, 2, 28)) << "" << int(T::Text) << 0.0 << "28.02.1900";
+    QTest::newRow("ISO date-time text") << QVariant("2024-03-05T18:00:00") << "" << int(T::Date) << 45356.75 << "";
+    QTest::newRow("not a date") << QVariant("2024-13-05") << "dd/mm/yyyy" << int(T::Text) << 0.0 << "2024-13-05";
+    QTest::newRow("bytes") << QVariant(QByteArray("\x89PNG")) << "" << int(T::Empty) << 0.0 << "";
+}
+
+void tst_ExcelExport::cellOfValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, pattern);
+    QFETCH(int, type);
+    QFETCH(double, number);
+    QFETCH(QString, text);
+    GridExportData data;
+    data.rows = RowSet({"F"});
+    data.rows.addRow({value});
+    GridExportColumn column;
+    column.field = "F";
+    column.format = pattern;
+    data.columns = {column};
+    const ExcelCell cell = ExcelSheet::fromGrid(data).cell(0, 0);
+    QCOMPARE(int(cell.type), type);
+    QCOMPARE(cell.number, number);
+    QCOMPARE(cell.text, text);
 }
 
 void tst_ExcelExport::cellsReadBack_data()
