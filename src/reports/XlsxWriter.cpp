@@ -12,6 +12,13 @@ namespace {
 
 constexpr int progressStep = 500; // rows between two questions to the caller
 
+// Ends the workbook without a result: closing is the library's only way to
+// let go of its temporary files as well; the caller removes what it wrote.
+void abandon(lxw_workbook *book)
+{
+    workbook_close(book);
+}
+
 QString failure(lxw_error error)
 {
     return QStringLiteral("Excel dosyası yazılamadı (%1).").arg(QString::fromUtf8(lxw_strerror(error)));
@@ -69,7 +76,7 @@ ExcelResult write(const ExcelSheet &sheet, const QString &path, const ExcelProgr
     const int rows = sheet.rowCount();
     for (int r = 0; r < rows && !error; ++r) {
         if (progress && r % progressStep == 0 && !progress(r, rows)) {
-            lxw_workbook_free(book);
+            abandon(book);
             return ExcelResult::cancelled();
         }
         const lxw_row_t at = lxw_row_t(r + 1);
@@ -93,11 +100,11 @@ ExcelResult write(const ExcelSheet &sheet, const QString &path, const ExcelProgr
         }
     }
     if (error) {
-        lxw_workbook_free(book);
+        abandon(book);
         return ExcelResult::failed(failure(error));
     }
     if (progress && !progress(rows, rows)) {
-        lxw_workbook_free(book);
+        abandon(book);
         return ExcelResult::cancelled();
     }
     error = workbook_close(book);

@@ -14,8 +14,8 @@ inline constexpr int maxRows = 1048576;   // captions included
 inline constexpr int maxColumns = 16384;
 inline constexpr int maxTextLength = 32767; // longer text is cut
 
-// Writes to the file at path (created or overwritten).  Cancelling leaves
-// whatever the file holds; the caller removes it.
+// Writes to the file at path (created or overwritten).  Cancelling or a
+// failure leaves whatever the file holds; the caller removes it.
 ExcelResult write(const ExcelSheet &sheet, const QString &path, const ExcelProgress &progress = {});
 
 } // namespace XlsxWriter

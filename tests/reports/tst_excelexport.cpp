@@ -334,12 +334,15 @@ void tst_ExcelExport::cancelledExportLeavesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
     }
+    const auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype filesBefore = openFiles();
     int asked = 0;
     const ExcelProgress cancel = [&](qint64, qint64) { return ++asked < 2; };
     const ExcelResult result =
         grid ? ExcelExport::saveGrid(gridFixture(), target, cancel) : ExcelExport::saveAllFields(fixture(), target, cancel);
     QCOMPARE(int(result.status), int(ExcelResult::Status::Cancelled));
     QCOMPARE(asked, 2);
+    QCOMPARE(openFiles(), filesBefore); // the library's temporary files closed as well
     QCOMPARE(folderEntries(folder.path()), existing ? QStringList{QFileInfo(target).fileName()} : QStringList{});
     if (existing) {
         QFile file(target);
