@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private slots:
 
     void gridEntry_data();
     void gridEntry();
+    void progressWindowCancels();
     void ownerDecidesVisibility();
     void exportViewWritesEveryField();
 };
@@ -113,6 +115,43 @@ void tst_SaveToExcel::gridEntry()
     QCOMPARE(last.at(1).toArray().at(1).toString(), QString::fromUtf8("Yağ filtresi"));
     QCOMPARE(last.at(2).toArray().at(1).toDouble(), -5.25);
     QCOMPARE(last.at(2).toArray().at(2).toString(), QStringLiteral("#,##0.00;-#,##0.00"));
+}
+
+// "İptal" in the progress window stops the export: no new file, the file
+// of the name as it was.
+void tst_SaveToExcel::progressWindowCancels()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("liste.xlsx");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier export");
+    earlier.close();
+    setSaveDialogExcelHook([&](QWidget *) { return folder.filePath("liste.xls"); });
+
+    DataGrid grid;
+    grid.setColumns(columns());
+    RowSet rows = products();
+    for (int i = 0; i < 3000; ++i)
+        rows.addRow({QStringLiteral("B-%1").arg(i), "Buji", "1.0000", i});
+    grid.setRowSet(rows);
+    bool cancelled = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(w);
+            if (progress && progress->objectName() == QLatin1String("frmExcelProgress")) {
+                progress->cancel();
+                cancelled = true;
+            }
+        }
+    });
+    grid.exportAction()->trigger();
+    QVERIFY(cancelled);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.xlsx"});
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier export"));
+    for (QWidget *w : QApplication::allWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(w));
 }
 
 // The default handler shows the entry on every new grid; a grid's own

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QProgressDialog>
 
 namespace {
@@ -20,26 +21,30 @@ std::function<QString(QWidget *)> &dialogHook()
 // window's events through between rows.
 bool run(QWidget *parent, const std::function<ExcelResult(const ExcelProgress &)> &exportTo)
 {
-    QProgressDialog progress(QStringLiteral("Excel'e aktarılıyor..."), QStringLiteral("İptal"), 0, 100,
-                             parent ? parent : QApplication::activeWindow());
-    progress.setObjectName(QStringLiteral("frmExcelProgress"));
-    progress.setWindowTitle(QStringLiteral("Excel'e Aktar"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setValue(0);
+    // Owned by the window it belongs to, and watched: should that window go
+    // away while events are let through, the export stops.
+    QPointer<QProgressDialog> progress = new QProgressDialog(
+        QStringLiteral("Excel'e aktarılıyor..."), QStringLiteral("İptal"), 0, 100,
+        parent ? parent : QApplication::activeWindow());
+    progress->setObjectName(QStringLiteral("frmExcelProgress"));
+    progress->setWindowTitle(QStringLiteral("Excel'e Aktar"));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(500);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ExcelResult result = exportTo([&progress](qint64 done, qint64 total) {
-        const int scale = total > 0 ? int(done * 100 / total) : 100;
-        progress.setValue(scale);
+        if (!progress)
+            return false;
+        progress->setValue(total > 0 ? int(done * 100 / total) : 100);
         // Clicks only reach the program once the modal progress window shows.
-        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                             : QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
+        QCoreApplication::processEvents(progress->isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+        return progress && !progress->wasCanceled();
     });
     QApplication::restoreOverrideCursor();
-    progress.close();
+    delete progress.data();
     if (result.status == ExcelResult::Status::Failed)
         MesajGoster(result.error, 1);
     return result.ok();
