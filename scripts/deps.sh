@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n
     libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libsqlite3-dev
     postgresql postgresql-contrib
-    python3-aiosmtpd python3-pyftpdlib
+    python3-aiosmtpd python3-pyftpdlib python3-openpyxl python3-xlrd
     fonts-dejavu-core
 )
 missing=()

@@ -13,6 +13,7 @@
 #include "common/ui/DataGrid.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
+#include "reports/ui/SaveToExcel.h"
 #include "search/ui/SearchGrid.h"
 #include "search/ui/SearchPage.h"
 
@@ -102,6 +103,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
         auto *grid = lookup->findChild<DataGrid *>(QStringLiteral("grdRehber"));
         if (!grid || grid->model()->rowCount() < 2)
             return; // the checks below then fail
+        // "Excel'e Aktar" of the lookup grid saves it through the program's export.
+        setSaveDialogExcelHook([this](QWidget *) { return m_dir.filePath(QStringLiteral("cariler.xls")); });
+        grid->exportAction()->trigger();
+        setSaveDialogExcelHook({});
         grid->setCurrentRow(1);
         chosen = grid->model()->index(1, 0).data().toString();
         QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
@@ -111,6 +116,7 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QVERIFY(signInSeen);
     QVERIFY(appState().SignedIn);
     QVERIFY(!chosen.isEmpty());
+    QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("cariler.xlsx"))).size() > 0);
     QCOMPARE(wiring.user().KullaniciKodu, QStringLiteral("P01"));
     QCOMPARE(wiring.user().CariKodu, chosen);
     QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
@@ -128,6 +134,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QTest::keyClick(edit, Qt::Key_Return);
     auto *grid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
     QVERIFY(grid);
+    // Every grid offers "Excel'e Aktar", the search grid only to staff.
+    QCOMPARE(grid->exportAction()->objectName(), QStringLiteral("mnItemArama_Excel"));
+    QVERIFY(!grid->exportAction()->isVisible());
+    QVERIFY(DataGrid().exportAction()->isVisible());
     QVERIFY(grid->rowSet().rowCount() >= 1); // rows come in code order: the smallest code first
     QCOMPARE(grid->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), code);
     const QString status = grid->rowSet().value(0, QStringLiteral("stok_durum")).toString();

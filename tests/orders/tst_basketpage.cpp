@@ -4,6 +4,7 @@
 #include "common/ui/GridModel.h"
 #include "orders/ui/BasketPage.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -58,7 +59,31 @@ private slots:
     void colourClassWinsOverCampaign();
     void doubleClickRoutes();
     void orderBalanceIntoTheBasket();
+    void menuEntriesByUser_data();
+    void menuEntriesByUser();
 };
+
+void TestBasketPage::menuEntriesByUser_data()
+{
+    QTest::addColumn<int>("userType");
+    QTest::addColumn<bool>("salesman");
+    QTest::addColumn<bool>("export");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("customer") << 0 << false << false << false;
+    QTest::newRow("salesman") << 1 << true << false << true;
+    QTest::newRow("staff") << 2 << true << true << true;
+}
+
+void TestBasketPage::menuEntriesByUser()
+{
+    QFETCH(int, userType);
+    QFETCH(bool, salesman);
+    Page p;
+    p.page->setUserKind(userType, salesman);
+    QTEST(p.page->grid()->exportAction()->isVisible(), "export");
+    QTEST(p.page->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->isVisible(), "move");
+    QCOMPARE(p.page->grid()->isColumnVisible(QStringLiteral("grdv_spt_CepIsk")), salesman);
+}
 
 void TestBasketPage::orderBalanceIntoTheBasket()
 {

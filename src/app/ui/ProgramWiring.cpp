@@ -22,9 +22,11 @@
 #include "lookup/CustomerLists.h"
 #include "lookup/CustomerSelection.h"
 #include "lookup/ui/RehberCreate.h"
+#include "lookup/ui/TBaseRehberForm.h"
 #include "lookup/ui/TfrmMusteriBilgi.h"
 #include "orders/ui/BasketGrid.h"
 #include "orders/ui/BasketPage.h"
+#include "reports/ui/SaveToExcel.h"
 #include "search/GridValues.h"
 #include "search/StockInfoProcedures.h"
 #include "search/ui/SearchPage.h"
@@ -34,6 +36,7 @@
 #include "session/ui/SessionSteps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -49,6 +52,12 @@ ProgramWiring::~ProgramWiring() = default;
 
 void ProgramWiring::install()
 {
+    // "Excel'e Aktar" of every grid, the lookup dialogs' included, saves the
+    // grid through SaveToExcel; each grid's owner decides whether the entry shows.
+    const auto saveGrid = [](const GridExportData &data) { SaveToExcel(data, QApplication::activeWindow()); };
+    DataGrid::setDefaultExportHandler(saveGrid);
+    TBaseRehberForm::setExportHandler(saveGrid);
+
     auto &create = m_window.createHooks();
     create.installErrorCapture = [this] { installErrorCapture(); };
     create.createSessionObjects = [this] { createSessionObjects(); };

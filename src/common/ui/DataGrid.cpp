@@ -30,6 +30,12 @@ GridExportColumn::Kind exportKind(GridColumn::Editor editor)
     return GridExportColumn::Kind::Text;
 }
 
+std::function<void(const GridExportData &)> &defaultExportHandler()
+{
+    static std::function<void(const GridExportData &)> handler;
+    return handler;
+}
+
 GridExportColumn::Footer exportFooter(GridColumn::FooterKind footer)
 {
     switch (footer) {
@@ -119,11 +125,13 @@ DataGrid::DataGrid(QWidget *parent)
     setFixedRowHeight(fontMetrics().height() + 6);
 
     m_exportAction->setObjectName(QStringLiteral("exportToExcel"));
-    m_exportAction->setVisible(false);
+    m_exportAction->setVisible(bool(defaultExportHandler()));
     m_menu->addAction(m_exportAction);
     connect(m_exportAction, &QAction::triggered, this, [this] {
         if (m_exportHandler)
             m_exportHandler(exportData());
+        else if (defaultExportHandler())
+            defaultExportHandler()(exportData());
     });
 
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -364,7 +372,12 @@ QWidget *DataGrid::footer() const
 void DataGrid::setExportHandler(std::function<void(const GridExportData &)> handler)
 {
     m_exportHandler = std::move(handler);
-    m_exportAction->setVisible(bool(m_exportHandler));
+    m_exportAction->setVisible(m_exportHandler || defaultExportHandler());
+}
+
+void DataGrid::setDefaultExportHandler(std::function<void(const GridExportData &)> handler)
+{
+    defaultExportHandler() = std::move(handler);
 }
 
 GridExportData DataGrid::exportData() const

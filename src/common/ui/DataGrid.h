@@ -98,10 +98,15 @@ public:
     QWidget *footer() const;
 
     // The context menu; windows add their entries to it.  It holds
-    // exportAction(), "Excel'e Aktar", shown only while an export handler is set.
+    // exportAction(), "Excel'e Aktar", shown while the grid has an export
+    // handler of its own or the default one is set; the grid's owner may
+    // still hide it (exportAction()->setVisible(false)).
     QMenu *contextMenu() const { return m_menu; }
     QAction *exportAction() const { return m_exportAction; }
     void setExportHandler(std::function<void(const GridExportData &)> handler);
+    // Where "Excel'e Aktar" of every grid without a handler of its own sends
+    // its data.  The program sets it once at start, before the grids exist.
+    static void setDefaultExportHandler(std::function<void(const GridExportData &)> handler);
     GridExportData exportData() const;
 
     // The row of the current cell, -1 when there is none.

@@ -174,6 +174,8 @@ void BasketPage::buildMenu()
 {
     QMenu *menu = GridSepet->contextMenu();
     QAction *exportAction = GridSepet->exportAction();
+    exportAction->setObjectName(QStringLiteral("mnItemSepet_Excel"));
+    exportAction->setVisible(false);
     menu->removeAction(exportAction);
     mnSatirSil = menu->addAction(QStringLiteral("Satır Sil"));
     mnSatirSil->setObjectName(QStringLiteral("mnSatirSil"));
@@ -211,7 +213,7 @@ void BasketPage::buildMenu()
 
 void BasketPage::setUserKind(int kullaniciTipi, bool salesman)
 {
-    // Staff see "Excel'e Aktar" once an export is wired into the grid.
+    // "Excel'e Aktar" is for staff.
     GridSepet->exportAction()->setVisible(kullaniciTipi == 2);
     mnFarkliCariyeAktar->setVisible(salesman);
     GridSepet->setColumnVisible(QStringLiteral("grdv_spt_CepIsk"), salesman);
