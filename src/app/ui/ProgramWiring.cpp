@@ -192,7 +192,7 @@ CustomerSelection &ProgramWiring::customerSelection()
 static CustomerSelection::User selectionUser(const TProgramUser &user, const TProperties *properties)
 {
     CustomerSelection::User u;
-    u.kullaniciTipi = user.KullaniciTipi;
+    u.plasiyer = user.isSalesman();
     u.plasiyerCariKisit = user.PlasiyerCariKisit;
     u.ayniCari = user.AyniCari;
     u.cokluCari = properties && properties->server().CokluCari;
