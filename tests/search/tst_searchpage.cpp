@@ -34,14 +34,16 @@ class TestSearchPage : public QObject
         std::unique_ptr<SearchPage> page;
 
         bool muadilUygulama = false;
+        bool aramaYapsin = true;
 
         explicit Page(bool salesman = false)
         {
             SearchFixture::fill(store.db());
             SearchPage::Hooks h;
-            h.user = [salesman] {
+            h.user = [this, salesman] {
                 SearchUser u;
                 u.plasiyer = salesman;
+                u.aramaYapsin = aramaYapsin;
                 u.cariKodu = SearchFixture::Customer;
                 return u;
             };
@@ -213,6 +215,39 @@ private slots:
         search(p, QStringLiteral("YOL-1"));
         QCOMPARE(p.page->grid()->rowSet().rowCount(), 1);
         QCOMPARE(cell(p.page->grid(), 0, "grdAramaViewStokDurumu").data(Qt::ToolTipRole).toString(), hint);
+    }
+
+    // A search that stops at its checks leaves the previous result and the
+    // product-information panel as they were.
+    void failedChecksKeepTheResult_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Enter in an empty box") << true << QString() << QStringLiteral("En az bir kriter seçmelisiniz...");
+        QTest::newRow("no search right") << false << QStringLiteral("OC1234")
+                                         << QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
+    }
+    void failedChecksKeepTheResult()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Page p;
+        QTest::keyClick(p.page->grid(), Qt::Key_F12);
+        search(p, QStringLiteral("0986452041"));
+        QCOMPARE(p.page->grid()->model()->rowCount(), 1);
+        const QString listPrice = p.page->stockInfo()->fieldText(QStringLiteral("edtListeFiat"));
+        QVERIFY(!listPrice.isEmpty());
+        p.messages.clear();
+
+        p.aramaYapsin = right;
+        p.page->quickSearch()->setText(text);
+        QTest::keyClick(p.page->quickSearch(), Qt::Key_Return);
+        QCOMPARE(p.messages, QStringList{message});
+        QCOMPARE(p.page->grid()->model()->rowCount(), 1);
+        QCOMPARE(p.page->grid()->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), QStringLiteral("0986452041"));
+        QCOMPARE(p.page->stockInfo()->fieldText(QStringLiteral("edtListeFiat")), listPrice);
     }
 
     void stockInfoPanelReadsNoteOnlyWhenShown()

@@ -53,6 +53,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     ch.user = m_hooks.user;
     ch.activeMinutes = m_hooks.activeMinutes;
     ch.message = [this](const QString &text, int kind) { message(text, kind); };
+    ch.closeResult = [this] {
+        m_grid->setRowSet(RowSet());
+        m_stockInfo->showRow(RowSet(), -1, false);
+    };
     m_controller = std::make_unique<SearchController>(db, std::move(ch));
 
     auto *panel = named(new QWidget(this), "pnlSearchNew");
@@ -366,7 +370,6 @@ void SearchPage::actBul()
     m_btnBul->setEnabled(false);
     Enable enable{m_btnBul};
     m_pgcAna->setCurrentIndex(0);
-    m_grid->setRowSet(RowSet());
     const SearchController::Result result = m_controller->search(c);
     if (result.outcome != SearchController::Outcome::Searched)
         return;
