@@ -127,6 +127,42 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QVERIFY(!status.isEmpty());
     QCOMPARE(qvariant_cast<QIcon>(cell.data(Qt::DecorationRole)).cacheKey(), SearchGrid::stockStatusIcon(status).cacheKey());
     QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT KULLID FROM TB_ARAMA")).toString(), wiring.user().PlasiyerKodu);
+
+    // F3 is the main window's: it clears the search from another page and
+    // brings the search page back.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.addPage(QStringLiteral("tabFinans"), new QWidget);
+    QVERIFY(window.showPage(QStringLiteral("tabFinans")));
+    QTest::keyClick(&window, Qt::Key_F3);
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabArama"));
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(grid->rowSet().rowCount(), 0);
+
+    // Choosing another customer through the customer selection starts from
+    // an empty search page.
+    edit->setText(code);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(grid->rowSet().rowCount(), 1);
+    QString other;
+    whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        auto *customers = lookup->findChild<DataGrid *>(QStringLiteral("grdRehber"));
+        for (int row = 0; customers && row < customers->model()->rowCount(); ++row) {
+            const QString candidate = customers->model()->index(row, 0).data().toString();
+            if (candidate != chosen) {
+                customers->setCurrentRow(row);
+                other = candidate;
+                break;
+            }
+        }
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    window.toolAction(QStringLiteral("btnCariRehber"))->trigger();
+    QVERIFY(!other.isEmpty());
+    QCOMPARE(wiring.user().CariKodu, other);
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(grid->rowSet().rowCount(), 0);
     window.ProgramClose();
 }
 

@@ -179,7 +179,15 @@ CustomerSelection &ProgramWiring::customerSelection()
     h.openLookup = [this](TRehberListType kind, const RehberKisit &kisit) {
         return RehberCreate(m_data.dbSirket, kind, kisit, &m_window);
     };
-    h.loadCustomer = [this](const QString &code) { MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay()); };
+    h.clearSearch = [this] {
+        if (m_searchPage)
+            m_searchPage->actTemizle();
+    };
+    h.loadCustomer = [this](const QString &code) {
+        const QString previous = m_user.CariKodu;
+        MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay());
+        customerChanged(previous);
+    };
     h.customerState = [this] { return m_user.Durumu; };
     h.message = [](const QString &text, int kind) { MesajGoster(text, kind); };
     h.sameGroupTest = [this](const QString &key) { return CustomerLists::ayniCariVar(m_data.dbSirket, key); };
@@ -213,13 +221,14 @@ void ProgramWiring::selectCustomer()
 {
     if (!appState().SignedIn)
         return;
-    const QString previous = m_user.CariKodu;
     customerSelection().ackCariSecim(selectionUser(m_user, m_window.properties()));
-    customerChanged(previous);
 }
 
-// Prices depend on the customer: a search in progress runs again for the new
-// one; without criteria the page is cleared.
+// What depends on the customer follows a new one (MusteriYukle): prices
+// depend on it, so a search with criteria runs again; without criteria the
+// page is cleared.  ackCariSecim clears the criteria before it asks, so a
+// choice through it leaves the page empty; the quick customer panel keeps
+// the search.
 void ProgramWiring::customerChanged(const QString &previous)
 {
     if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
@@ -294,6 +303,9 @@ void ProgramWiring::prepareSearchPage()
     ackHizliArama->setShortcutContext(Qt::WindowShortcut);
     m_window.addAction(ackHizliArama);
     connect(ackHizliArama, &QAction::triggered, this, &ProgramWiring::showSearchPage);
+    // F3 clears the search from anywhere in the window and shows the page.
+    m_window.addAction(page->clearAction());
+    connect(page->clearAction(), &QAction::triggered, this, &ProgramWiring::showSearchPage);
 }
 
 // Showing the search page focuses its text and asks again whether the

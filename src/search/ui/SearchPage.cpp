@@ -199,8 +199,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_actBul->setObjectName(QStringLiteral("actBul"));
     m_actTemizle = new QAction(QStringLiteral("Temizle"), this);
     m_actTemizle->setObjectName(QStringLiteral("actTemizle"));
+    // F3 belongs to the main window: whoever holds the page also adds the
+    // action to its window, so it clears from any page.
     m_actTemizle->setShortcut(QKeySequence(Qt::Key_F3));
-    m_actTemizle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_actTemizle->setShortcutContext(Qt::WindowShortcut);
     addAction(m_actTemizle);
     connect(m_actBul, &QAction::triggered, this, &SearchPage::actBul);
     connect(m_actTemizle, &QAction::triggered, this, &SearchPage::actTemizle);

@@ -107,6 +107,9 @@ public:
     // "Stok Kodu Kopyala": the focused cell's text to the clipboard.
     void copyCell();
 
+    // actTemizle ("Temizle", F3); the main window adds it to itself.
+    QAction *clearAction() const { return m_actTemizle; }
+
     SearchController &controller() { return *m_controller; }
     DataGrid *grid() const { return m_grid; }
     QLineEdit *quickSearch() const { return m_edtHizliArama; }
