@@ -250,6 +250,27 @@ private slots:
         QCOMPARE(p.page->stockInfo()->fieldText(QStringLiteral("edtListeFiat")), listPrice);
     }
 
+    // The list-price hint writes its numbers as every other text of the
+    // program: Turkish separators.
+    void listPriceHint_data()
+    {
+        QTest::addColumn<QVariantList>("rates");
+        QTest::addColumn<QString>("discounts");
+        QTest::newRow("whole rates") << QVariantList{10, 5, 0, 3, 0, 0, 0} << QStringLiteral("İskonto : %10+5+3");
+        QTest::newRow("fractions") << QVariantList{12.5, 0, 0, 0, 2.25, 0, 0}
+                                   << QStringLiteral("İskonto : %12,5++2,25");
+        QTest::newRow("no discount") << QVariantList{0, 0, 0, 0, 0, 0, 0} << QStringLiteral("İskonto : %");
+    }
+    void listPriceHint()
+    {
+        QFETCH(QVariantList, rates);
+        QFETCH(QString, discounts);
+        RowSet rows({"oran1", "oran2", "oran3", "oran4", "ORAN5", "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"});
+        rows.addRow(rates + QVariantList{1234.5, 1481.4});
+        QCOMPARE(SearchGrid::listPriceHint(rows, 0),
+                 discounts + QStringLiteral("\r\rNet Fiyat : 1.234,50 TL\rKDV'li Net Fiyat : 1.481,40 TL"));
+    }
+
     void stockInfoPanelReadsNoteOnlyWhenShown()
     {
         Page p;
