@@ -490,6 +490,13 @@ private slots:
         QCOMPARE(suppliers.count(), 1);
     }
 
+    void quickSearchTypesTurkishCapitals()
+    {
+        Page p;
+        QTest::keyClicks(p.page->quickSearch(), QStringLiteral("yağ filtresi ılık"));
+        QCOMPARE(p.page->quickSearch()->text(), QStringLiteral("YAĞ FİLTRESİ ILIK"));
+    }
+
     void clearAndStepBack()
     {
         Page p;

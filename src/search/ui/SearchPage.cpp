@@ -3,6 +3,7 @@
 #include "common/BusyIndicator.h"
 #include "common/ui/DataGrid.h"
 #include "common/ui/TfrmUyari.h"
+#include "common/ui/UpperCaseInput.h"
 #include "search/StockInfoProcedures.h"
 #include "search/StockStatus.h"
 #include "search/ui/SearchLegend.h"
@@ -213,14 +214,7 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     for (QLineEdit *edit : {m_edtHizliArama, m_edtMuadil, m_edtTamamlayici, m_edtOrjinalKodu, m_edtGrupKodu})
         connect(edit, &QLineEdit::returnPressed, this, &SearchPage::actBul);
     connect(m_cmbMarka->lineEdit(), &QLineEdit::returnPressed, this, &SearchPage::actBul);
-    connect(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int pos = m_edtHizliArama->cursorPosition();
-            m_edtHizliArama->setText(upper);
-            m_edtHizliArama->setCursorPosition(pos);
-        }
-    });
+    setUpperCaseInput(m_edtHizliArama);
     // A double-click takes the whole text, not one word of it.
     m_edtHizliArama->installEventFilter(this);
     // Enter in a closed list or on a check box searches as well.
