@@ -493,7 +493,9 @@ private slots:
     void quickSearchTypesTurkishCapitals()
     {
         Page p;
-        QTest::keyClicks(p.page->quickSearch(), QStringLiteral("yağ filtresi ılık"));
+        // Typed one key at a time, Turkish letters included.
+        for (const QChar c : QStringLiteral("yağ filtresi ılık"))
+            QTest::sendKeyEvent(QTest::Click, p.page->quickSearch(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(p.page->quickSearch()->text(), QStringLiteral("YAĞ FİLTRESİ ILIK"));
     }
 
