@@ -490,6 +490,27 @@ private slots:
         QCOMPARE(suppliers.count(), 1);
     }
 
+    void supplierBrandTypedInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("brand");
+        QTest::newRow("lower case") << QStringLiteral("boschan") << QStringLiteral("BOSCHAN");
+        QTest::newRow("mixed case, blanks") << QStringLiteral(" BoschAn ") << QStringLiteral("BOSCHAN");
+        QTest::newRow("not in the list") << QStringLiteral("yok") << QStringLiteral("yok");
+    }
+    void supplierBrandTypedInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, brand);
+        Page p;
+        auto *combo = p.page->findChild<QComboBox *>(QStringLiteral("cmbMarka"));
+        combo->setEditText(typed);
+        QCOMPARE(p.page->criteria().tedarikci, brand);
+        p.page->actBul();
+        const bool known = brand == QLatin1String("BOSCHAN");
+        QCOMPARE(SearchFixture::codes(p.page->grid()->rowSet()).contains(QStringLiteral("AB-100")), known);
+    }
+
     void quickSearchTypesTurkishCapitals()
     {
         Page p;

@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,8 +68,12 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_lblTedarikci->setCursor(Qt::PointingHandCursor);
     m_lblTedarikci->installEventFilter(this);
     m_cmbMarka = named(new QComboBox(panel), "cmbMarka");
+    // A list to type into: the typed text completes against the brands,
+    // whatever its case, and stands for the entry it names.
     m_cmbMarka->setEditable(true);
     m_cmbMarka->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbMarka->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    m_cmbMarka->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_cmbAracMarka = named(new QComboBox(panel), "cmbAracMarka");
     m_cmbModel = named(new QComboBox(panel), "cmbModel");
     m_cmbDurum = named(new QComboBox(panel), "cmbDurum");
@@ -214,6 +219,12 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     for (QLineEdit *edit : {m_edtHizliArama, m_edtMuadil, m_edtTamamlayici, m_edtOrjinalKodu, m_edtGrupKodu})
         connect(edit, &QLineEdit::returnPressed, this, &SearchPage::actBul);
     connect(m_cmbMarka->lineEdit(), &QLineEdit::returnPressed, this, &SearchPage::actBul);
+    // Leaving the box shows the entry the text stands for.
+    connect(m_cmbMarka->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString brand = supplierBrand();
+        if (brand != m_cmbMarka->currentText())
+            m_cmbMarka->setEditText(brand);
+    });
     setUpperCaseInput(m_edtHizliArama);
     // A double-click takes the whole text, not one word of it.
     m_edtHizliArama->installEventFilter(this);
@@ -321,7 +332,7 @@ SearchCriteria SearchPage::criteria() const
 {
     SearchCriteria c;
     c.hizliArama = m_edtHizliArama->text();
-    c.tedarikci = m_cmbMarka->currentText();
+    c.tedarikci = supplierBrand();
     c.aracMarka = m_cmbAracMarka->currentText();
     c.aracModel = m_cmbModel->currentText();
     if (m_cmbAna->currentIndex() > 0) {
@@ -345,6 +356,19 @@ SearchCriteria SearchPage::criteria() const
     c.orjinalKodu = m_edtOrjinalKodu->text();
     c.grupKodu = m_edtGrupKodu->text();
     return c;
+}
+
+QString SearchPage::supplierBrand() const
+{
+    const QString typed = m_cmbMarka->currentText();
+    const QString key = turkishUpper(typed.trimmed());
+    if (key.isEmpty())
+        return typed;
+    for (int i = 0; i < m_cmbMarka->count(); ++i) {
+        if (turkishUpper(m_cmbMarka->itemText(i)) == key)
+            return m_cmbMarka->itemText(i);
+    }
+    return typed;
 }
 
 bool SearchPage::hasCriteria() const

@@ -127,6 +127,9 @@ signals:
     void supplierListRequested();
 
 private:
+    // The text of cmbMarka; a text naming a list entry in another case
+    // stands for that entry.
+    QString supplierBrand() const;
     void loadModels();
     void loadSubGroups();
     void showRows(const RowSet &rows);
