@@ -426,6 +426,10 @@ private slots:
                                         "Tamamlayıcı Ürünleri Göster", "Excel'e Aktar", "Cari Bazda Stok Hareket",
                                         "Stok Hareket", "Stok Kodu Kopyala", "Stok Bazında Sipariş Bakiyelerini Göster",
                                         "Cari Bazında Sipariş Bakiyelerini Göster"}));
+        // The entries the rights and the client customisation name.
+        QCOMPARE(p.page->menuAction(SearchPage::RowAction::Equivalents)->objectName(),
+                 QStringLiteral("mmMuadilleriniGoster"));
+        QCOMPARE(p.page->menuAction(SearchPage::RowAction::StockMovements)->objectName(), QStringLiteral("mmStokHareket"));
         // Without their windows the entries wait, disabled; a handler enables one.
         QAction *picture = p.page->menuAction(SearchPage::RowAction::Picture);
         QVERIFY(!picture->isEnabled());

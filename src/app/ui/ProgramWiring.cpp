@@ -28,6 +28,7 @@
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
 #include "session/ui/SessionSteps.h"
+#include "session/ui/TerminalRightsUi.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -58,6 +59,10 @@ void ProgramWiring::install()
     start.preparePages = [this] { preparePages(); };
     start.finishPages = [this] { finishPages(); };
     start.terminalRights = [this] { terminalRights(); };
+    start.stokHareketMenu = [this] {
+        if (auto *menu = m_window.findChild<QAction *>(QStringLiteral("mmStokHareket")))
+            menu->setEnabled(menu->isVisible());
+    };
     start.serverVersion = [this] { return m_window.properties() ? m_window.properties()->server().Versiyon : QString(); };
 
     m_window.shutdownHooks().freeSessionObjects = [this] {
@@ -328,8 +333,7 @@ void ProgramWiring::terminalRights()
 {
     if (!m_user.isSalesman()) {
         m_rights = YetkiYukle(m_data.dbSirket, m_user);
-        if (!m_rights.posKullanim)
-            m_window.setToolButtonVisible(QStringLiteral("btnSanalPos"), false);
+        applyTerminalRights(&m_window, m_rights);
     }
     lockWarnings();
 }
