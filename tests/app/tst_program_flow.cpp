@@ -7,6 +7,8 @@
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/DataGrid.h"
+#include "config/SavedProperties.h"
+#include "config/TProperties.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
 #include "search/ui/SearchGrid.h"
@@ -14,10 +16,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// The client brand: the storage name of the saved control properties.
+const QString kBrand = QStringLiteral("Mirel");
 
 // Runs `act` on the modal window named `name` once it is up; gives up after
 // `turns` turns of the event loop without it.
@@ -64,6 +70,15 @@ void TestProgramFlow::initTestCase()
     QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
                       QStringLiteral("--sqlite"), store, QStringLiteral("--login-kind"), QStringLiteral("0")}));
     qputenv("DERNOVA_CONFIG_DIR", QFile::encodeName(m_dir.path()));
+    // The saved control properties live in the test's folder; a width of the
+    // search grid was left there by an earlier run.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QStringList columns;
+    for (const GridColumn &c : SearchGrid::columns({}))
+        columns << c.name;
+    SavedProperties saved(kBrand);
+    saved.setGridLayout(QStringLiteral("grdAramaView"), {QByteArrayLiteral("grdAramaViewStokAdi=333"), columns});
+    QVERIFY(saved.sync());
     TurkishFold::install();
 }
 
@@ -108,6 +123,12 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
     QVERIFY(window.panelText(1).startsWith(QStringLiteral("Ünvanı : ")));
     QVERIFY(window.toolAction(QStringLiteral("btnCariRehber"))->isEnabled());
+
+    // The saved width came back once the search grid existed.
+    QCOMPARE(window.properties()->CompanyBr(), kBrand);
+    auto *searchGrid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
+    QVERIFY(searchGrid);
+    QCOMPARE(searchGrid->columnWidth(searchGrid->columnIndex(QStringLiteral("grdAramaViewStokAdi"))), 333);
 
     // A product code typed with its blanks and Enter: the row and its icon.
     const QString code = data.dbSirket.scalar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TBLSTSABIT")).toString();

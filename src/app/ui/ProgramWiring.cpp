@@ -59,6 +59,10 @@ void ProgramWiring::install()
     start.preparePages = [this] { preparePages(); };
     start.finishPages = [this] { finishPages(); };
     start.terminalRights = [this] { terminalRights(); };
+    start.restoreSavedProperties = [this] {
+        if (m_saved)
+            restoreSavedProperties(&m_window, *m_saved);
+    };
     start.stokHareketMenu = [this] {
         if (auto *menu = m_window.findChild<QAction *>(QStringLiteral("mmStokHareket")))
             menu->setEnabled(menu->isVisible());
@@ -128,10 +132,9 @@ void ProgramWiring::installErrorCapture()
 void ProgramWiring::createSessionObjects()
 {
     m_user = TProgramUser();
-    if (const TProperties *p = m_window.properties()) {
+    // Read back by the start sequence once the pages exist.
+    if (const TProperties *p = m_window.properties())
         m_saved = std::make_unique<SavedProperties>(p->CompanyBr());
-        restoreSavedProperties(&m_window, *m_saved);
-    }
 }
 
 CustomerDisplay ProgramWiring::customerDisplay()
