@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -513,6 +514,23 @@ private slots:
         p.page->actBul();
         const bool known = brand == QLatin1String("BOSCHAN");
         QCOMPARE(SearchFixture::codes(p.page->grid()->rowSet()).contains(QStringLiteral("AB-100")), known);
+    }
+
+    // Every caption fits its column, also one the settings give later.
+    void captionsFitTheirColumns()
+    {
+        Page p;
+        DataGrid *grid = p.page->grid();
+        grid->setColumnCaption(QStringLiteral("grdAramaViewStokDurumu"), QStringLiteral("MERKEZ DEPO"));
+        const QFontMetrics metrics(grid->horizontalHeader()->font());
+        for (const GridColumn &c : grid->columns()) {
+            if (c.caption.isEmpty())
+                continue;
+            // Shown the column takes its width; the caption and a margin fit.
+            grid->setColumnVisible(c.name, true);
+            const int width = grid->columnWidth(grid->columnIndex(c.name));
+            QVERIFY2(width > metrics.horizontalAdvance(c.caption), qPrintable(c.caption));
+        }
     }
 
     void quickSearchTypesTurkishCapitals()

@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,11 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     };
     m_grid->setColumns(SearchGrid::columns(context));
     m_grid->setHeaderHeight(35);
+    // Every caption readable at the column's default width, also the
+    // captions the settings give later.
+    fitColumnsToCaptions();
+    connect(m_grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, &SearchPage::fitColumnsToCaptions);
+    connect(m_grid->gridModel(), &QAbstractItemModel::modelReset, this, &SearchPage::fitColumnsToCaptions);
     m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule([this](const RowSet &rows, int row) {
         CellStyle look;
@@ -398,6 +405,28 @@ void SearchPage::actBul()
         m_edtHizliArama->setFocus();
     else
         m_grid->setFocus();
+}
+
+void SearchPage::fitColumnsToCaptions()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    QStringList widths;
+    const QList<GridColumn> &columns = m_grid->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const GridColumn &c = columns.at(i);
+        if (c.caption.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = i;
+        option.text = c.caption;
+        option.textAlignment = header->defaultAlignment();
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (c.width < needed)
+            widths << c.name + u'=' + QString::number(needed);
+    }
+    if (!widths.isEmpty())
+        m_grid->restoreColumnWidths(widths.join(u';').toUtf8());
 }
 
 void SearchPage::showRows(const RowSet &rows)

@@ -130,6 +130,8 @@ private:
     // The text of cmbMarka; a text naming a list entry in another case
     // stands for that entry.
     QString supplierBrand() const;
+    // Widens the columns whose caption does not fit their width.
+    void fitColumnsToCaptions();
     void loadModels();
     void loadSubGroups();
     void showRows(const RowSet &rows);
