@@ -128,7 +128,7 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.properties()->CompanyBr(), kBrand);
     auto *searchGrid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
     QVERIFY(searchGrid);
-    QCOMPARE(searchGrid->columnWidth(searchGrid->columnIndex(QStringLiteral("grdAramaViewStokAdi"))), 333);
+    QCOMPARE(searchGrid->columns().at(searchGrid->columnIndex(QStringLiteral("grdAramaViewStokAdi"))).width, 333);
 
     // A product code typed with its blanks and Enter: the row and its icon.
     const QString code = data.dbSirket.scalar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TBLSTSABIT")).toString();

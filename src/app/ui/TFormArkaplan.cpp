@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #if defined(DERNOVA_HAVE_XCB) && QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>

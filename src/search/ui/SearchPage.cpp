@@ -162,7 +162,6 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     // captions the settings give later.
     fitColumnsToCaptions();
     connect(m_grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, &SearchPage::fitColumnsToCaptions);
-    connect(m_grid->gridModel(), &QAbstractItemModel::modelReset, this, &SearchPage::fitColumnsToCaptions);
     m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule([this](const RowSet &rows, int row) {
         CellStyle look;
@@ -567,6 +566,7 @@ void SearchPage::setCatalogueView(bool on)
             columns[i].visible = m_grid->isColumnVisible(columns[i].name);
     }
     m_grid->setColumns(columns);
+    fitColumnsToCaptions();
     m_grid->setFixedRowHeight(on ? 150 : m_listRowHeight);
 }
 
