@@ -9,6 +9,7 @@
 #include "common/ui/DataGrid.h"
 #include "config/SavedProperties.h"
 #include "config/TProperties.h"
+#include "data/Database.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
 #include "search/ui/SearchGrid.h"
@@ -56,17 +57,32 @@ class TestProgramFlow : public QObject
 private slots:
     void initTestCase();
     void salesmanSignsInAndChoosesACustomer();
+    void customerTerminalQuantities_data();
+    void customerTerminalQuantities();
 
 private:
     QTemporaryDir m_dir;
+    QString m_store;
 };
 
 void TestProgramFlow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString store = m_dir.filePath(QStringLiteral("demo.db"));
+    m_store = store;
     QVERIFY(runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), store, QStringLiteral("--demo"),
                       QStringLiteral("--products"), QStringLiteral("200")}));
+    {
+        // P01 is kept in tb_plasiyer with user type 3: whether a user chooses
+        // customers follows Plasiyermi, not the type.
+        Database db;
+        ConnectionSettings settings;
+        settings.database = store;
+        db.open(settings);
+        QCOMPARE(db.exec(QStringLiteral("UPDATE tb_plasiyer SET KULLANICITIPI = 3 WHERE plasiyer_giris_kodu = :code"),
+                         {{QStringLiteral("code"), QStringLiteral("P01")}}),
+                 1);
+    }
     QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
                       QStringLiteral("--sqlite"), store, QStringLiteral("--login-kind"), QStringLiteral("0")}));
     qputenv("DERNOVA_CONFIG_DIR", QFile::encodeName(m_dir.path()));
@@ -184,6 +200,47 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(wiring.user().CariKodu, other);
     QVERIFY(edit->text().isEmpty());
     QCOMPARE(grid->rowSet().rowCount(), 0);
+    window.ProgramClose();
+}
+
+void TestProgramFlow::customerTerminalQuantities_data()
+{
+    QTest::addColumn<QString>("terminal");
+    QTest::addColumn<bool>("quantities");
+    QTest::newRow("terminal 1, every right") << QStringLiteral("1") << true;
+    QTest::newRow("terminal 2, no quantities") << QStringLiteral("2") << false;
+}
+
+// A customer's terminal rights reach the search grid: terminal 2 of
+// 120.01.001 sees no quantity column, of any warehouse.
+void TestProgramFlow::customerTerminalQuantities()
+{
+    QFETCH(QString, terminal);
+    QFETCH(bool, quantities);
+    QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
+                      QStringLiteral("--sqlite"), m_store, QStringLiteral("--login-kind"), QStringLiteral("1"),
+                      QStringLiteral("--terminal"), terminal}));
+    appState() = AppState();
+    auto *app = qobject_cast<DernovaApplication *>(qApp);
+    TDataListeModul data;
+    TfrmListeMain window;
+    ProgramWiring wiring(window, data, *app);
+    wiring.install();
+    window.FormCreate();
+    window.setDataModule(&data);
+    whenModalNamed(QStringLiteral("TfrmGirisEkrani"), [&](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtUserCode"))->setText(QStringLiteral("120.01.001"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("1234"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
+    });
+    QVERIFY(window.FormShow());
+    QVERIFY(appState().SignedIn);
+    QCOMPARE(wiring.user().TerninalNo, terminal.toInt());
+    auto *grid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
+    QVERIFY(grid);
+    for (const char *name : {"grdAramaViewBakiye", "grdAramaViewBakiye1", "grdAramaViewBakiye2"})
+        QVERIFY2(grid->isColumnVisible(QLatin1String(name)) == quantities, name);
+    QVERIFY(grid->isColumnVisible(QStringLiteral("grdAramaViewStokDurumu")));
     window.ProgramClose();
 }
 
