@@ -2,6 +2,7 @@
 
 #include "common/BusyIndicator.h"
 #include "common/ui/DataGrid.h"
+#include "common/ui/GridModel.h"
 #include "common/ui/TfrmUyari.h"
 #include "common/ui/UpperCaseInput.h"
 #include "search/StockInfoProcedures.h"
