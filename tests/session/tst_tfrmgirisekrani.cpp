@@ -119,6 +119,7 @@ void TstTfrmGirisEkrani::pictureArrivesWhileTheDialogAnswers()
     TfrmGirisEkrani dialog(*m_signIn, h);
     bool builtInFirst = false;
     bool typedWhileWaiting = false;
+    bool arrived = false;
     QImage shown;
     whenModal([&](QWidget *modal) {
         auto *logo = child<QLabel>(modal, "imgLogo");
@@ -135,7 +136,8 @@ void TstTfrmGirisEkrani::pictureArrivesWhileTheDialogAnswers()
         request->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size())
                        + "\r\nConnection: close\r\n\r\n" + png);
         request->flush();
-        QTest::qWaitFor([&] { return logo->pixmap().toImage() != TfrmGirisEkrani::builtInPicture().toImage(); }, 5000);
+        arrived = QTest::qWaitFor(
+            [&] { return logo->pixmap().toImage() != TfrmGirisEkrani::builtInPicture().toImage(); }, 5000);
         shown = logo->pixmap().toImage();
         QTest::mouseClick(child<QPushButton>(modal, "btnVazgec"), Qt::LeftButton);
     });
@@ -143,6 +145,7 @@ void TstTfrmGirisEkrani::pictureArrivesWhileTheDialogAnswers()
 
     QVERIFY(builtInFirst);
     QVERIFY(typedWhileWaiting);
+    QVERIFY(arrived);
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), sent);
     QVERIFY(QFile::exists(SignInPicture::localPath()));
 }
