@@ -30,6 +30,7 @@ StartSequence::Outcome StartSequence::run()
         &StartSequence::preparePages,
         &StartSequence::clearBrowserCache,
         &StartSequence::terminalRights,
+        &StartSequence::restoreSavedProperties,
         &StartSequence::loadSound,
         &StartSequence::checkVersion,
         &StartSequence::orderBalances,
@@ -92,6 +93,11 @@ void StartSequence::clearBrowserCache()
 void StartSequence::terminalRights()
 {
     call(m_hooks.terminalRights);
+}
+
+void StartSequence::restoreSavedProperties()
+{
+    call(m_hooks.restoreSavedProperties);
 }
 
 void StartSequence::loadSound()

@@ -45,6 +45,9 @@ public:
         Step clearBrowserCache;
         // Terminal rights and the lock warnings of the customer (session).
         Step terminalRights;
+        // The saved control properties (config), once every page's controls
+        // exist and the switches and rights have decided what shows.
+        Step restoreSavedProperties;
         // Notification sound of sales-support staff (orders).
         Step loadSound;
         // The server's version text (config).  While missing, no version check.
@@ -86,6 +89,7 @@ private:
     void preparePages();
     void clearBrowserCache();
     void terminalRights();
+    void restoreSavedProperties();
     void loadSound();
     void checkVersion();
     void orderBalances();

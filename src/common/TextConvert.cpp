@@ -24,3 +24,21 @@ QString TurkceKarakterCevir(const QString &text)
     }
     return out;
 }
+
+QString turkishUpper(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    // The runs between the two special letters take the ordinary capitals.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c != u'i' && c != u'\u0131')
+            continue;
+        out += text.mid(start, i - start).toUpper();
+        out += c == u'i' ? QChar(0x0130) : QChar(u'I');
+        start = i + 1;
+    }
+    out += text.mid(start).toUpper();
+    return out;
+}

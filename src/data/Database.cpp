@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 namespace {
 
 QString nextConnectionName()
@@ -70,13 +72,47 @@ void Database::open(const ConnectionSettings &settings, bool mustExist)
                       QStringLiteral("Cannot open %1: %2").arg(settings.describe(), err.text().trimmed()),
                       err.nativeErrorCode());
     }
+    if (settings.backend == Backend::Sqlite)
+        installStatementLimit();
     try {
         applySessionSettings();
         ConnectionHooks::runAll(*this);
+    } catch (const DbError &e) {
+        close();
+        // A store that cannot be opened is one the sign-in cannot reach,
+        // whatever happened to its file; the message says what.
+        if (e.kind() == DbError::Kind::StoreFile)
+            throw DbError(DbError::Kind::Connection, e.message(), e.nativeCode());
+        throw;
     } catch (...) {
         close();
         throw;
     }
+}
+
+int Database::onSqliteProgress(void *database)
+{
+    // Non-zero interrupts the running statement (SQLITE_INTERRUPT).
+    const auto *self = static_cast<const Database *>(database);
+    return self->m_statementLimitMs > 0 && self->m_statementClock.hasExpired(self->m_statementLimitMs) ? 1 : 0;
+}
+
+void Database::installStatementLimit()
+{
+    m_statementLimitMs = m_settings.sqliteStatementLimitMs >= 0 ? m_settings.sqliteStatementLimitMs
+                                                                 : m_settings.commandTimeoutMs;
+    m_statementClock.start();
+    const QVariant native = handle(m_name).driver()->handle();
+    if (!native.isValid() || qstrcmp(native.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(native.constData());
+    if (!connection)
+        return;
+    // Errors carry SQLite's extended result codes (what happened to the file).
+    sqlite3_extended_result_codes(connection, 1);
+    // Asked every thousand virtual-machine steps: a runaway statement stops
+    // at the limit instead of freezing the window.
+    sqlite3_progress_handler(connection, 1000, &Database::onSqliteProgress, this);
 }
 
 void Database::run(const QString &sql)
@@ -84,6 +120,7 @@ void Database::run(const QString &sql)
     if (!isOpen())
         throw DbError(DbError::Kind::Connection, QStringLiteral("The database connection is closed."));
     QSqlQuery q(handle(m_name));
+    m_statementClock.start();
     if (!q.exec(sql))
         raise(q, sql);
 }
@@ -141,12 +178,16 @@ void Database::raise(const QSqlQuery &q, const QString &sql) const
     QString text = err.databaseText().trimmed();
     if (text.isEmpty())
         text = err.text().trimmed();
+    if (kind == DbError::Kind::StoreFile)
+        text = Dialect::storeFileMessage(err, m_settings.database);
     Q_UNUSED(sql);
     throw DbError(kind, text, err.nativeErrorCode());
 }
 
 void Database::execPrepared(QSqlQuery &q, const QString &sql)
 {
+    // The time limit counts from here through the fetch of the rows.
+    m_statementClock.start();
     if (!q.exec())
         raise(q, sql);
     // On PostgreSQL the driver would ask for lastval(), which fails inside a

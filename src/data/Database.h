@@ -3,6 +3,7 @@
 #include "data/ConnectionSettings.h"
 #include "data/RowSet.h"
 
+#include <QElapsedTimer>
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
@@ -97,9 +98,14 @@ private:
     RowSet fetchAll(QSqlQuery &q);
     [[noreturn]] void raise(const QSqlQuery &q, const QString &sql) const;
     void applySessionSettings();
+    void installStatementLimit();
+    static int onSqliteProgress(void *database);
 
     QString m_name;
     ConnectionSettings m_settings;
     int m_transactionDepth = 0;
     QVariant m_lastInsertId;
+    // SQLite: when the running statement started, and its limit (0: none).
+    QElapsedTimer m_statementClock;
+    int m_statementLimitMs = 0;
 };

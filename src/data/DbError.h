@@ -5,11 +5,13 @@
 
 // An error raised by the data layer.  `kind` tells the error capture whether the
 // connection was lost (the program reconnects or ends), a statement ran past the
-// command time-out, or anything else went wrong.
+// command time-out, the store's file itself failed (SQLite: damaged, unreadable
+// or missing; a real error to show, not a lost connection), or anything else
+// went wrong.
 class DbError : public std::runtime_error
 {
 public:
-    enum class Kind { Connection, Timeout, Constraint, Statement };
+    enum class Kind { Connection, Timeout, Constraint, Statement, StoreFile };
 
     DbError(Kind kind, const QString &message, const QString &nativeCode = QString());
 

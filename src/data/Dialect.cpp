@@ -1,10 +1,48 @@
 #include "data/Dialect.h"
 #include "data/ConnectionSettings.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QStringList>
 
 namespace Dialect {
+
+namespace {
+
+enum class FileProblem { None, Damaged, Unreadable, Missing };
+
+// What an SQLite error says about the store's file, from its extended result
+// code (the driver's native code) or, without one, from SQLite's message.
+FileProblem sqliteFileProblem(const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    if (numeric && code != 0) {
+        if (code == 1032) // SQLITE_READONLY_DBMOVED: the file was removed or renamed
+            return FileProblem::Missing;
+        switch (code & 0xff) {
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return FileProblem::Damaged;
+        case 14: // SQLITE_CANTOPEN
+            return FileProblem::Missing;
+        case 10: // SQLITE_IOERR and its extended codes
+            return FileProblem::Unreadable;
+        default:
+            return FileProblem::None;
+        }
+    }
+    const QString text = error.databaseText().toLower() + u' ' + error.driverText().toLower();
+    if (text.contains(QLatin1String("malformed")) || text.contains(QLatin1String("not a database")))
+        return FileProblem::Damaged;
+    if (text.contains(QLatin1String("unable to open database file")))
+        return FileProblem::Missing;
+    if (text.contains(QLatin1String("disk i/o error")))
+        return FileProblem::Unreadable;
+    return FileProblem::None;
+}
+
+} // namespace
 
 QString safeApplicationName(const QString &name)
 {
@@ -84,28 +122,53 @@ DbError::Kind classify(const QSqlError &error, Backend backend, bool connectionO
         return DbError::Kind::Statement;
     }
     // The SQLite driver reports most failed steps as connection errors, so only
-    // its result code tells.  Primary result codes: 5 busy, 6 locked, 10 I/O error, 11 corrupt,
-    // 14 cannot open, 19 constraint, 26 not a database.
-    const int primary = code.toInt() & 0xff;
-    switch (primary) {
-    case 5:
-    case 6:
+    // the result code tells; an open SQLite connection is never "lost".
+    switch (sqliteFileProblem(error)) {
+    case FileProblem::Damaged:
+    case FileProblem::Unreadable:
+    case FileProblem::Missing:
+        return DbError::Kind::StoreFile;
+    case FileProblem::None:
+        break;
+    }
+    switch (code.toInt() & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+    case 9: // SQLITE_INTERRUPT: the statement ran past its time limit
         return DbError::Kind::Timeout;
-    case 10:
-    case 11:
-    case 14:
-    case 26:
-        return DbError::Kind::Connection;
-    case 19:
+    case 19: // SQLITE_CONSTRAINT
         return DbError::Kind::Constraint;
     default:
         break;
     }
-    if (text.contains(QLatin1String("database is locked")))
+    if (text.contains(QLatin1String("database is locked")) || text.contains(QLatin1String("interrupted")))
         return DbError::Kind::Timeout;
     if (text.contains(QLatin1String("constraint failed")))
         return DbError::Kind::Constraint;
     return DbError::Kind::Statement;
+}
+
+QString storeFileMessage(const QSqlError &error, const QString &path)
+{
+    QString what;
+    switch (sqliteFileProblem(error)) {
+    case FileProblem::Damaged:
+        what = QStringLiteral("Veritabanı dosyası bozulmuş: %1. Dosyayı yedekten geri yükleyin.");
+        break;
+    case FileProblem::Missing:
+        what = QStringLiteral("Veritabanı dosyası bulunamadı veya açılamıyor: %1. Dosyayı yerine koyun ya da "
+                              "yedekten geri yükleyin.");
+        break;
+    case FileProblem::Unreadable:
+    case FileProblem::None:
+        what = QStringLiteral("Veritabanı dosyası okunamıyor: %1. Diski ve dosyanın izinlerini denetleyin; "
+                              "gerekirse dosyayı yedekten geri yükleyin.");
+        break;
+    }
+    QString detail = error.databaseText().trimmed();
+    if (detail.isEmpty())
+        detail = error.driverText().trimmed();
+    return what.arg(QDir::toNativeSeparators(path)) + QStringLiteral(" (SQLite: ") + detail + u')';
 }
 
 } // namespace Dialect

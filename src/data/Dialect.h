@@ -31,8 +31,14 @@ QString expandMacros(const QString &script, Backend backend);
 // The current local date and time as an SQL expression.
 QString now(Backend backend);
 
-// Classifies a driver error: lost connection, time-out, constraint or other.
+// Classifies a driver error: lost connection, time-out, constraint, a failed
+// store file (SQLite) or other.  SQLite errors are told by their (extended)
+// result code, or by their message when the driver gives no code.
 DbError::Kind classify(const QSqlError &error, Backend backend, bool connectionOpen);
+
+// What happened to an SQLite store's file, for a StoreFile error: a sentence
+// naming the file and what to do, followed by SQLite's own text.
+QString storeFileMessage(const QSqlError &error, const QString &path);
 
 // A program name the server accepts: letters, digits, '.', '-' and '_' only,
 // at most 63 characters.

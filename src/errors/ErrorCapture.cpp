@@ -108,13 +108,25 @@ void ErrorCapture::handleException(std::exception_ptr error, const QString &send
     handle(std::move(info));
 }
 
-std::function<void(std::exception_ptr)> ErrorCapture::exceptionHandler()
+QString ErrorCapture::senderName(const QObject *sender)
 {
-    return [this](std::exception_ptr error) {
-        QString sender;
-        if (QCoreApplication *app = QCoreApplication::instance())
-            sender = QString::fromLatin1(app->metaObject()->className());
-        handleException(error, sender);
+    if (!sender)
+        return {};
+    QString name = QString::fromLatin1(sender->metaObject()->className());
+    if (!sender->objectName().isEmpty())
+        name += QStringLiteral(" (") + sender->objectName() + u')';
+    return name;
+}
+
+std::function<void(std::exception_ptr, QObject *)> ErrorCapture::exceptionHandler()
+{
+    return [this](std::exception_ptr error, QObject *sender) {
+        QString name = senderName(sender);
+        if (name.isEmpty()) {
+            if (QCoreApplication *app = QCoreApplication::instance())
+                name = QString::fromLatin1(app->metaObject()->className());
+        }
+        handleException(error, name);
     };
 }
 

@@ -51,8 +51,13 @@ public:
     void handleException(std::exception_ptr error, const QString &senderClass = QString()) noexcept;
 
     // A handler for DernovaApplication::setExceptionHandler (and anything else
-    // that hands over exceptions): the sender class is the application object's.
-    std::function<void(std::exception_ptr)> exceptionHandler();
+    // that hands over exceptions): the sender is described by senderName();
+    // without one the application object stands for it.
+    std::function<void(std::exception_ptr, QObject *sender)> exceptionHandler();
+
+    // "Hatayı Gönderen" of an object: its class name, followed by its object
+    // name in parentheses when it has one (e.g. "QPushButton (btnBul)").
+    static QString senderName(const QObject *sender);
 
     // Last resort: an exception nobody catches (std::terminate) still gets its
     // log line in this capture's log file before the program aborts through the

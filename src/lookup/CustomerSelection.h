@@ -46,7 +46,7 @@ public:
     // The session values the selection reads.
     struct User
     {
-        int kullaniciTipi = 0;                  // 1 salesman and 2 staff choose freely
+        bool plasiyer = false;                  // Plasiyermi "E": salesmen and staff choose freely
         CustomerRestrictions plasiyerCariKisit; // the salesman's customers
         QString ayniCari;                       // the customer's group key
         bool cokluCari = false;                 // server setting CokluCari
@@ -59,7 +59,9 @@ public:
 
     Hooks &hooks() { return m_hooks; }
 
-    static bool choosesFreely(const User &user) { return user.kullaniciTipi == 1 || user.kullaniciTipi == 2; }
+    // Salesmen and staff (Plasiyermi "E", whatever their user type) choose
+    // any customer of their list; customers switch within their group.
+    static bool choosesFreely(const User &user) { return user.plasiyer; }
 
     enum class Outcome {
         Done,           // the action ran (with or without a new customer)

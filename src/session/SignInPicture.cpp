@@ -1,16 +1,14 @@
 #include "session/SignInPicture.h"
 
 #include "common/IniFile.h"
-#include "common/NetworkCheck.h"
 #include "config/TProperties.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace SignInPicture {
@@ -20,39 +18,44 @@ QString address(const QString &companyWeb)
     return companyWeb + QStringLiteral("/orv/giris.jpg");
 }
 
+QString addressOf(const TProperties &properties)
+{
+    return properties.GirisResmi() ? address(properties.CompanyWeb()) : QString();
+}
+
 QString localPath()
 {
     return QDir(settingsFolder()).filePath(QStringLiteral("Media/Giris.jpg"));
 }
 
-bool download(const QString &url, const QString &path, int timeoutMs)
+} // namespace SignInPicture
+
+SignInPictureDownload::SignInPictureDownload(const QString &url, const QString &path, int timeoutMs, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
 {
-    if (!QCoreApplication::instance())
-        return false;
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
+    const QUrl address(url);
+    if (url.isEmpty() || !address.isValid()) {
+        QTimer::singleShot(0, this, [this] { emit finished(QString()); });
+        return;
+    }
+    QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply = getAndWait(manager, request, timeoutMs);
-    bool ok = false;
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = m_manager.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { done(reply); });
+}
+
+void SignInPictureDownload::done(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    QString saved;
     if (reply->error() == QNetworkReply::NoError) {
         const QByteArray data = reply->readAll();
-        QSaveFile file(path);
-        ok = !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+        QSaveFile file(m_path);
+        if (!data.isEmpty() && QDir().mkpath(QFileInfo(m_path).absolutePath()) && file.open(QIODevice::WriteOnly)
+            && file.write(data) == data.size() && file.commit())
+            saved = m_path;
     }
-    return ok;
+    emit finished(saved);
 }
-
-QString fetch(const TProperties &properties, int timeoutMs)
-{
-    if (!properties.GirisResmi())
-        return {};
-    const QString url = address(properties.CompanyWeb());
-    if (!UrlVarMi(url, timeoutMs))
-        return {};
-    const QString path = localPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return {};
-    return download(url, path, timeoutMs) ? path : QString();
-}
-
-} // namespace SignInPicture

@@ -26,6 +26,42 @@ TerminalRights loadTerminalRights(Database &db, const QString &cariKod, int term
     return rights;
 }
 
+const QStringList &quantityColumnNames()
+{
+    static const QStringList names = {
+        QStringLiteral("grdAramaViewBakiye"),  QStringLiteral("grdAramaViewBakiye1"), QStringLiteral("grdAramaViewBakiye2"),
+        QStringLiteral("grdAramaViewBakiye3"), QStringLiteral("Grdv_Spt_Bakiye"),     QStringLiteral("Grdv_Spt_Bakiye1"),
+        QStringLiteral("Grdv_Spt_Bakiye2"),    QStringLiteral("Grdv_Spt_Bakiye3"),
+    };
+    return names;
+}
+
+QList<UiChange> terminalRightChanges(const TerminalRights &rights)
+{
+    QList<UiChange> changes;
+    const auto hideUnless = [&changes](bool right, std::initializer_list<const char *> names) {
+        if (right)
+            return;
+        for (const char *name : names)
+            changes << UiChange::visible(QLatin1String(name), false);
+    };
+    hideUnless(rights.hareketGorme, {"tabCariHareket"});
+    hideUnless(rights.yaslandirmaGorme, {"btnYaslandirma"});
+    hideUnless(rights.posKullanim, {"tabPos", "btnSanalPos"});
+    hideUnless(rights.beklemeEvrakGorme, {"tabEvrakListesi"});
+    hideUnless(rights.enCokSatanGorme, {"tabEnCokSatan"});
+    hideUnless(rights.repxpertGorme, {"tabMarkaSatis"});
+    hideUnless(rights.resimGoster, {"grdAramaViewResim", "grdv_spt_Resim"});
+    hideUnless(rights.muadilGoster, {"grdAramaViewmuadil", "grdv_spt_Muadil"});
+    const QString menu = QStringLiteral("mmMuadilleriniGoster");
+    changes << UiChange::visible(menu, rights.muadilGoster) << UiChange::enabled(menu, rights.muadilGoster);
+    if (rights.miktarGosterme) {
+        for (const QString &name : quantityColumnNames())
+            changes << UiChange::visible(name, false);
+    }
+    return changes;
+}
+
 TerminalRights YetkiYukle(Database &db, TProgramUser &user)
 {
     user.SiparisGecebilme = true;

@@ -512,22 +512,29 @@ void TestMainWindow::dimmingBehindModalDialogs_data()
 {
     QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("dimmingOn");
+    QTest::addColumn<bool>("translucency");
     QTest::addColumn<bool>("dimmed");
-    QTest::newRow("on") << true << true << true;
-    QTest::newRow("setting off") << true << false << false;
-    QTest::newRow("before the end of the start") << false << true << false;
+    QTest::newRow("on") << true << true << true << true;
+    QTest::newRow("setting off") << true << false << true << false;
+    QTest::newRow("before the end of the start") << false << true << true << false;
+    // Without compositing the window would be opaque black: no dimming.
+    QTest::newRow("no translucency") << true << true << false << false;
 }
 
 void TestMainWindow::dimmingBehindModalDialogs()
 {
     QFETCH(bool, installed);
     QFETCH(bool, dimmingOn);
+    QFETCH(bool, translucency);
     QFETCH(bool, dimmed);
 
+    // The offscreen platform draws every window itself, translucent ones too.
+    QVERIFY(TFormArkaplan::windowSystemShowsTranslucency());
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     auto *background = new TFormArkaplan(&mainWindow, [&] { return dimmingOn; });
+    background->setTranslucencyCheck([&] { return translucency; });
     QCOMPARE(background->objectName(), QStringLiteral("TFormArkaplan"));
     QVERIFY(background->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(qRound(background->windowOpacity() * 255), 100);

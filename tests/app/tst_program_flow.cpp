@@ -11,6 +11,9 @@
 #include "common/Format.h"
 #include "common/Money.h"
 #include "common/ui/DataGrid.h"
+#include "config/SavedProperties.h"
+#include "config/TProperties.h"
+#include "data/Database.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
 #include "reports/ui/SaveToExcel.h"
@@ -23,10 +26,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// The client brand: the storage name of the saved control properties.
+const QString kBrand = QStringLiteral("Mirel");
 
 // Runs `act` on the modal window named `name` once it is up; gives up after
 // `turns` turns of the event loop without it.
@@ -59,20 +66,44 @@ class TestProgramFlow : public QObject
 private slots:
     void initTestCase();
     void salesmanSignsInAndChoosesACustomer();
+    void customerTerminalQuantities_data();
+    void customerTerminalQuantities();
 
 private:
     QTemporaryDir m_dir;
+    QString m_store;
 };
 
 void TestProgramFlow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString store = m_dir.filePath(QStringLiteral("demo.db"));
+    m_store = store;
     QVERIFY(runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), store, QStringLiteral("--demo"),
                       QStringLiteral("--products"), QStringLiteral("200")}));
+    {
+        // P01 is kept in tb_plasiyer with user type 3: whether a user chooses
+        // customers follows Plasiyermi, not the type.
+        Database db;
+        ConnectionSettings settings;
+        settings.database = store;
+        db.open(settings);
+        QCOMPARE(db.exec(QStringLiteral("UPDATE tb_plasiyer SET KULLANICITIPI = 3 WHERE plasiyer_giris_kodu = :code"),
+                         {{QStringLiteral("code"), QStringLiteral("P01")}}),
+                 1);
+    }
     QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
                       QStringLiteral("--sqlite"), store, QStringLiteral("--login-kind"), QStringLiteral("0")}));
     qputenv("DERNOVA_CONFIG_DIR", QFile::encodeName(m_dir.path()));
+    // The saved control properties live in the test's folder; a width of the
+    // search grid was left there by an earlier run.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QStringList columns;
+    for (const GridColumn &c : SearchGrid::columns({}))
+        columns << c.name;
+    SavedProperties saved(kBrand);
+    saved.setGridLayout(QStringLiteral("grdAramaView"), {QByteArrayLiteral("grdAramaViewStokAdi=333"), columns});
+    QVERIFY(saved.sync());
     TurkishFold::install();
 }
 
@@ -122,6 +153,12 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
     QVERIFY(window.panelText(1).startsWith(QStringLiteral("Ünvanı : ")));
     QVERIFY(window.toolAction(QStringLiteral("btnCariRehber"))->isEnabled());
+
+    // The saved width came back once the search grid existed.
+    QCOMPARE(window.properties()->CompanyBr(), kBrand);
+    auto *searchGrid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
+    QVERIFY(searchGrid);
+    QCOMPARE(searchGrid->columns().at(searchGrid->columnIndex(QStringLiteral("grdAramaViewStokAdi"))).width, 333);
 
     // A product code typed with its blanks and Enter: the row and its icon.
     const QString code = data.dbSirket.scalar(QStringLiteral("SELECT MIN(STOK_KODU) FROM TBLSTSABIT")).toString();
@@ -225,6 +262,83 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT kl_bakiye FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'P01'"))
                  .toInt(),
              0);
+
+    // F3 is the main window's: it clears the search from another page and
+    // brings the search page back.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.addPage(QStringLiteral("tabFinans"), new QWidget);
+    QVERIFY(window.showPage(QStringLiteral("tabFinans")));
+    QTest::keyClick(&window, Qt::Key_F3);
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabArama"));
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(grid->rowSet().rowCount(), 0);
+
+    // Choosing another customer through the customer selection starts from
+    // an empty search page.
+    edit->setText(code);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(grid->rowSet().rowCount(), 1);
+    QString other;
+    whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        auto *customers = lookup->findChild<DataGrid *>(QStringLiteral("grdRehber"));
+        for (int row = 0; customers && row < customers->model()->rowCount(); ++row) {
+            const QString candidate = customers->model()->index(row, 0).data().toString();
+            if (candidate != chosen) {
+                customers->setCurrentRow(row);
+                other = candidate;
+                break;
+            }
+        }
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    window.toolAction(QStringLiteral("btnCariRehber"))->trigger();
+    QVERIFY(!other.isEmpty());
+    QCOMPARE(wiring.user().CariKodu, other);
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(grid->rowSet().rowCount(), 0);
+    window.ProgramClose();
+}
+
+void TestProgramFlow::customerTerminalQuantities_data()
+{
+    QTest::addColumn<QString>("terminal");
+    QTest::addColumn<bool>("quantities");
+    QTest::newRow("terminal 1, every right") << QStringLiteral("1") << true;
+    QTest::newRow("terminal 2, no quantities") << QStringLiteral("2") << false;
+}
+
+// A customer's terminal rights reach the search grid: terminal 2 of
+// 120.01.001 sees no quantity column, of any warehouse.
+void TestProgramFlow::customerTerminalQuantities()
+{
+    QFETCH(QString, terminal);
+    QFETCH(bool, quantities);
+    QVERIFY(runAdmin({QStringLiteral("write-ini"), QStringLiteral("--ini"), m_dir.filePath(QStringLiteral("Ayarlar.ini")),
+                      QStringLiteral("--sqlite"), m_store, QStringLiteral("--login-kind"), QStringLiteral("1"),
+                      QStringLiteral("--terminal"), terminal}));
+    appState() = AppState();
+    auto *app = qobject_cast<DernovaApplication *>(qApp);
+    TDataListeModul data;
+    TfrmListeMain window;
+    ProgramWiring wiring(window, data, *app);
+    wiring.install();
+    window.FormCreate();
+    window.setDataModule(&data);
+    whenModalNamed(QStringLiteral("TfrmGirisEkrani"), [&](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtUserCode"))->setText(QStringLiteral("120.01.001"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("1234"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
+    });
+    QVERIFY(window.FormShow());
+    QVERIFY(appState().SignedIn);
+    QCOMPARE(wiring.user().TerninalNo, terminal.toInt());
+    auto *grid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));
+    QVERIFY(grid);
+    for (const char *name : {"grdAramaViewBakiye", "grdAramaViewBakiye1", "grdAramaViewBakiye2"})
+        QVERIFY2(grid->isColumnVisible(QLatin1String(name)) == quantities, name);
+    QVERIFY(grid->isColumnVisible(QStringLiteral("grdAramaViewStokDurumu")));
     window.ProgramClose();
 }
 

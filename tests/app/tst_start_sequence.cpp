@@ -41,6 +41,7 @@ struct Recorder
         };
         hooks.clearBrowserCache = note("clearBrowserCache");
         hooks.terminalRights = note("terminalRights");
+        hooks.restoreSavedProperties = note("restoreSavedProperties");
         hooks.loadSound = note("loadSound");
         hooks.serverVersion = [this] { return serverVersion; };
         hooks.programVersion = [] { return QStringLiteral("1.2.3.4"); };
@@ -75,7 +76,8 @@ struct Recorder
 const QStringList kAllSteps = {
     QStringLiteral("signIn"),          QStringLiteral("readServerSettings"), QStringLiteral("chooseCustomer"),
     QStringLiteral("programAktifMi"),  QStringLiteral("preparePages"),       QStringLiteral("finishPages"),
-    QStringLiteral("clearBrowserCache"), QStringLiteral("terminalRights"),   QStringLiteral("loadSound"),
+    QStringLiteral("clearBrowserCache"), QStringLiteral("terminalRights"),   QStringLiteral("restoreSavedProperties"),
+    QStringLiteral("loadSound"),
     QStringLiteral("orderBalances"),   QStringLiteral("stokHareketMenu"),    QStringLiteral("installModalHooks"),
 };
 

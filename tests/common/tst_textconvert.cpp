@@ -11,6 +11,8 @@ private slots:
     void karakterDegistir();
     void turkceKarakterCevir_data();
     void turkceKarakterCevir();
+    void turkishUpper_data();
+    void turkishUpper();
 };
 
 void tst_TextConvert::karakterDegistir_data()
@@ -60,6 +62,26 @@ void tst_TextConvert::turkceKarakterCevir()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TurkceKarakterCevir(text), expected);
+}
+
+void tst_TextConvert::turkishUpper_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("dotted i") << QStringLiteral("filtre") << QStringLiteral("FİLTRE");
+    QTest::newRow("dotless ı") << QStringLiteral("ılık") << QStringLiteral("ILIK");
+    QTest::newRow("other Turkish letters") << QStringLiteral("şğüöç") << QStringLiteral("ŞĞÜÖÇ");
+    QTest::newRow("capitals stay") << QStringLiteral("İI DİŞLİ") << QStringLiteral("İI DİŞLİ");
+    QTest::newRow("mixed") << QStringLiteral("oc-1234 yağ filtresi") << QStringLiteral("OC-1234 YAĞ FİLTRESİ");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_TextConvert::turkishUpper()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::turkishUpper(text), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_TextConvert)

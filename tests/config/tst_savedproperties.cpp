@@ -148,15 +148,18 @@ void TestSavedProperties::controlsRoundTrip()
         QCOMPARE(storeSavedProperties(&page.root, store, kGrids), 5);
     }
     Page page;
+    // What the switches decided in this run stays: the widths come back, the
+    // shown columns do not.
+    page.grdAramaView->setColumnVisible(QStringLiteral("grdAramaViewStokAdi"), false);
     QCOMPARE(restoreSavedProperties(&page.root, store, kGrids), 5);
     QVERIFY(page.chkKilit->isChecked());
     QVERIFY(!page.chkMesaj->isChecked());
     QVERIFY(page.chkSes->isChecked());
-    QCOMPARE(page.grdAramaView->columnWidth(1), 123);
     QCOMPARE(page.grdAramaView->columnWidth(0), 60);
-    QVERIFY(!page.grdAramaView->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
-    QVERIFY(!page.grdAramaView->columns().at(2).visible);
-    QVERIFY(page.grdAramaView->isColumnVisible(QStringLiteral("grdAramaViewStokAdi")));
+    QVERIFY(page.grdAramaView->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
+    QVERIFY(!page.grdAramaView->isColumnVisible(QStringLiteral("grdAramaViewStokAdi")));
+    page.grdAramaView->setColumnVisible(QStringLiteral("grdAramaViewStokAdi"), true);
+    QCOMPARE(page.grdAramaView->columnWidth(1), 123);
     QVERIFY(page.grdOnayView->isColumnHidden(1));
     QCOMPARE(page.grdOnayView->columnWidth(3), 77);
 }

@@ -1,8 +1,12 @@
 #include "TestStore.h"
 
 #include "data/DbError.h"
+#include "data/Dialect.h"
 #include "data/RowSetModel.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -22,6 +26,9 @@ private slots:
     void commandTimeout_data() { TestStore::addBackends(); }
     void commandTimeout();
     void lostConnectionIsRecognised();
+    void sqliteErrorClasses_data();
+    void sqliteErrorClasses();
+    void damagedStoreFileIsNoLostConnection();
     void openFailures_data();
     void openFailures();
     void rowSetModelShowsRows();
@@ -143,6 +150,19 @@ void TestDatabase::commandTimeout()
         QCOMPARE(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
         return;
     }
+    // SQLite: a runaway statement stops at the limit and the connection
+    // stays usable.
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        db.query(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                                "SELECT count(*) FROM c"));
+        QFAIL("an endless statement must be stopped");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Timeout);
+    }
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
     // SQLite: another connection holds the write lock past our busy time-out.
     store.db().executeScript(QStringLiteral("CREATE TABLE t (id INTEGER)"));
     Database::Transaction lock(store.db());
@@ -176,6 +196,80 @@ void TestDatabase::lostConnectionIsRecognised()
     }
     QVERIFY(db.reopen());
     QCOMPARE(db.scalar(QStringLiteral("SELECT 3")).toInt(), 3);
+}
+
+void TestDatabase::sqliteErrorClasses_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("what"); // part of the message of a store-file error
+    const int file = int(DbError::Kind::StoreFile);
+    QTest::newRow("corrupt") << "11" << "database disk image is malformed" << file << "bozulmuş";
+    QTest::newRow("corrupt index") << "779" << "database disk image is malformed" << file << "bozulmuş";
+    QTest::newRow("not a database") << "26" << "file is not a database" << file << "bozulmuş";
+    QTest::newRow("cannot open") << "14" << "unable to open database file" << file << "bulunamadı";
+    QTest::newRow("file moved away") << "1032" << "attempt to write a readonly database" << file << "bulunamadı";
+    QTest::newRow("read error") << "266" << "disk I/O error" << file << "okunamıyor";
+    QTest::newRow("I/O error") << "10" << "disk I/O error" << file << "okunamıyor";
+    QTest::newRow("malformed, no code") << "" << "database disk image is malformed" << file << "bozulmuş";
+    QTest::newRow("interrupted") << "9" << "interrupted" << int(DbError::Kind::Timeout) << "";
+    QTest::newRow("busy") << "5" << "database is locked" << int(DbError::Kind::Timeout) << "";
+    QTest::newRow("constraint") << "2067" << "UNIQUE constraint failed: t.id" << int(DbError::Kind::Constraint) << "";
+    QTest::newRow("syntax") << "1" << "near \"SELEC\": syntax error" << int(DbError::Kind::Statement) << "";
+}
+
+void TestDatabase::sqliteErrorClasses()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, what);
+    // The driver marks failed steps as connection errors; only the code tells.
+    const QSqlError error(QStringLiteral("Unable to fetch row"), text, QSqlError::ConnectionError, code);
+    QCOMPARE(int(Dialect::classify(error, Backend::Sqlite, true)), kind);
+    if (what.isEmpty())
+        return;
+    const QString message = Dialect::storeFileMessage(error, QStringLiteral("/srv/dernova/store.db"));
+    QVERIFY2(message.contains(what) && message.contains(QStringLiteral("/srv/dernova/store.db")) && message.contains(text),
+             qPrintable(message));
+}
+
+// A store file damaged under the program is reported as what it is.
+void TestDatabase::damagedStoreFileIsNoLostConnection()
+{
+    QTemporaryDir dir;
+    ConnectionSettings s;
+    s.database = dir.filePath(QStringLiteral("store.db"));
+    {
+        Database db;
+        db.open(s, false);
+        db.executeScript(QStringLiteral("CREATE TABLE t (x TEXT)"));
+        Database::Transaction tx(db);
+        for (int i = 0; i < 100; ++i)
+            db.exec(QStringLiteral("INSERT INTO t VALUES (:x)"), {{QStringLiteral("x"), QString(500, QChar(u'a' + i % 26))}});
+        tx.commit();
+    }
+    {
+        // The table's pages, after the schema page, scribbled over.
+        QFile file(s.database);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 4 * 4096);
+        QVERIFY(file.seek(4096));
+        file.write(QByteArray(3 * 4096, char(0x5a)));
+    }
+    Database db;
+    db.open(s);
+    try {
+        db.query(QStringLiteral("SELECT count(*) FROM t WHERE x <> ''"));
+        QFAIL("a damaged file must fail");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::StoreFile);
+        QVERIFY(!e.isConnectionLost());
+        QVERIFY2(e.message().contains(QStringLiteral("bozulmuş")), qPrintable(e.message()));
+        QVERIFY(e.message().contains(QDir::toNativeSeparators(s.database)));
+    }
+    QVERIFY(db.isOpen());
 }
 
 void TestDatabase::openFailures_data()

@@ -298,10 +298,16 @@ void tst_ErrorCapture::exceptionHandlerSender()
     Recorder rec;
     ErrorCapture capture(rec.hooks(logPath), ErrorLog(logPath));
     const auto handler = capture.exceptionHandler();
-    handler(std::make_exception_ptr(std::runtime_error("from the loop")));
-    QCOMPARE(rec.shown.size(), 1);
+    handler(std::make_exception_ptr(std::runtime_error("from the loop")), nullptr);
+    QTimer timer;
+    handler(std::make_exception_ptr(std::runtime_error("from a timer")), &timer);
+    timer.setObjectName(QStringLiteral("tmrTakipListesi"));
+    handler(std::make_exception_ptr(std::runtime_error("from a named timer")), &timer);
+    QCOMPARE(rec.shown.size(), 3);
     QCOMPARE(rec.shown[0].senderClass, QStringLiteral("QCoreApplication"));
     QCOMPARE(rec.shown[0].message, QStringLiteral("from the loop"));
+    QCOMPARE(rec.shown[1].senderClass, QStringLiteral("QTimer"));
+    QCOMPARE(rec.shown[2].senderClass, QStringLiteral("QTimer (tmrTakipListesi)"));
 }
 
 void tst_ErrorCapture::defaultPath()

@@ -103,7 +103,8 @@ void tst_ErrorNotify::queuedSlot()
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown[0].className, QStringLiteral("DbError"));
     QCOMPARE(m_shown[0].message, QStringLiteral("Kuyruktan gelen hata"));
-    QCOMPARE(m_shown[0].senderClass, QStringLiteral("DernovaApplication"));
+    // The object whose event raised the error, not the application.
+    QCOMPARE(m_shown[0].senderClass, QString::fromLatin1(thrower.metaObject()->className()));
     QCOMPARE(logLineCount(), 1);
     // The loop goes on with the next event.
     QCOMPARE(thrower.calmCalls, 1);
@@ -145,12 +146,14 @@ void tst_ErrorNotify::buttonSlot()
 {
     Thrower thrower;
     QPushButton button(QStringLiteral("Bul"));
+    button.setObjectName(QStringLiteral("btnBul"));
     connect(&button, &QPushButton::clicked, &thrower, &Thrower::failData);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown[0].message, QStringLiteral("Kuyruktan gelen hata"));
+    QCOMPARE(m_shown[0].senderClass, QStringLiteral("QPushButton (btnBul)"));
 }
 
 int main(int argc, char *argv[])

@@ -64,6 +64,8 @@ void tst_HataKontrol::dbError_data()
     QTest::newRow("timeout") << int(DbError::Kind::Timeout) << false;
     QTest::newRow("constraint") << int(DbError::Kind::Constraint) << false;
     QTest::newRow("statement") << int(DbError::Kind::Statement) << false;
+    // A damaged, unreadable or missing store file is an error to show.
+    QTest::newRow("store file") << int(DbError::Kind::StoreFile) << false;
 }
 
 void tst_HataKontrol::dbError()

@@ -58,14 +58,14 @@ class TestCustomerSelection : public QObject
     static CustomerSelection::User salesman()
     {
         CustomerSelection::User u;
-        u.kullaniciTipi = 1;
+        u.plasiyer = true;
         u.plasiyerCariKisit = {{QStringLiteral("PLASIYER"), QStringLiteral("P01")}};
         return u;
     }
     static CustomerSelection::User customer(bool cokluCari, const QString &key)
     {
         CustomerSelection::User u;
-        u.kullaniciTipi = 0;
+        u.plasiyer = false;
         u.cokluCari = cokluCari;
         u.ayniCari = key;
         return u;
@@ -119,7 +119,6 @@ void TestCustomerSelection::ackCariSecim_data()
         << QStringList{QStringLiteral("clearSearch"), QStringLiteral("connectionCheck"), lookup,
                        QStringLiteral("clearMovements"), tail1, tail2};
     CustomerSelection::User staff = salesman();
-    staff.kullaniciTipi = 2;
     staff.plasiyerCariKisit.clear();
     QTest::newRow("staff without restrictions")
         << staff << true << QStringLiteral("120.01.003") << QString() << QString() << false
@@ -141,10 +140,8 @@ void TestCustomerSelection::ackCariSecim_data()
     QTest::newRow("customer without the setting")
         << customer(false, QStringLiteral("FIRMA1")) << true << QStringLiteral("120.01.002") << QString()
         << QString() << false << QStringList{QStringLiteral("clearSearch"), QStringLiteral("connectionCheck")};
-    CustomerSelection::User likeCustomer = customer(true, QStringLiteral("FIRMA2"));
-    likeCustomer.kullaniciTipi = 3;
     QTest::newRow("customer-like user")
-        << likeCustomer << true << QString() << QString() << QString() << false
+        << customer(true, QStringLiteral("FIRMA2")) << true << QString() << QString() << QString() << false
         << QStringList{QStringLiteral("clearSearch"), QStringLiteral("connectionCheck"),
                        QStringLiteral("lookup rbMusteri AYNICARI=FIRMA2")};
 }

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -34,14 +35,16 @@ class TestSearchPage : public QObject
         std::unique_ptr<SearchPage> page;
 
         bool muadilUygulama = false;
+        bool aramaYapsin = true;
 
         explicit Page(bool salesman = false)
         {
             SearchFixture::fill(store.db());
             SearchPage::Hooks h;
-            h.user = [salesman] {
+            h.user = [this, salesman] {
                 SearchUser u;
                 u.plasiyer = salesman;
+                u.aramaYapsin = aramaYapsin;
                 u.cariKodu = SearchFixture::Customer;
                 return u;
             };
@@ -215,6 +218,60 @@ private slots:
         QCOMPARE(cell(p.page->grid(), 0, "grdAramaViewStokDurumu").data(Qt::ToolTipRole).toString(), hint);
     }
 
+    // A search that stops at its checks leaves the previous result and the
+    // product-information panel as they were.
+    void failedChecksKeepTheResult_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Enter in an empty box") << true << QString() << QStringLiteral("En az bir kriter seçmelisiniz...");
+        QTest::newRow("no search right") << false << QStringLiteral("OC1234")
+                                         << QStringLiteral("Arama yapma yetkiniz bulunmamaktadır");
+    }
+    void failedChecksKeepTheResult()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Page p;
+        QTest::keyClick(p.page->grid(), Qt::Key_F12);
+        search(p, QStringLiteral("0986452041"));
+        QCOMPARE(p.page->grid()->model()->rowCount(), 1);
+        const QString listPrice = p.page->stockInfo()->fieldText(QStringLiteral("edtListeFiat"));
+        QVERIFY(!listPrice.isEmpty());
+        p.messages.clear();
+
+        p.aramaYapsin = right;
+        p.page->quickSearch()->setText(text);
+        QTest::keyClick(p.page->quickSearch(), Qt::Key_Return);
+        QCOMPARE(p.messages, QStringList{message});
+        QCOMPARE(p.page->grid()->model()->rowCount(), 1);
+        QCOMPARE(p.page->grid()->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), QStringLiteral("0986452041"));
+        QCOMPARE(p.page->stockInfo()->fieldText(QStringLiteral("edtListeFiat")), listPrice);
+    }
+
+    // The list-price hint writes its numbers as every other text of the
+    // program: Turkish separators.
+    void listPriceHint_data()
+    {
+        QTest::addColumn<QVariantList>("rates");
+        QTest::addColumn<QString>("discounts");
+        QTest::newRow("whole rates") << QVariantList{10, 5, 0, 3, 0, 0, 0} << QStringLiteral("İskonto : %10+5+3");
+        QTest::newRow("fractions") << QVariantList{12.5, 0, 0, 0, 2.25, 0, 0}
+                                   << QStringLiteral("İskonto : %12,5++2,25");
+        QTest::newRow("no discount") << QVariantList{0, 0, 0, 0, 0, 0, 0} << QStringLiteral("İskonto : %");
+    }
+    void listPriceHint()
+    {
+        QFETCH(QVariantList, rates);
+        QFETCH(QString, discounts);
+        RowSet rows({"oran1", "oran2", "oran3", "oran4", "ORAN5", "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"});
+        rows.addRow(rates + QVariantList{1234.5, 1481.4});
+        QCOMPARE(SearchGrid::listPriceHint(rows, 0),
+                 discounts + QStringLiteral("\r\rNet Fiyat : 1.234,50 TL\rKDV'li Net Fiyat : 1.481,40 TL"));
+    }
+
     void stockInfoPanelReadsNoteOnlyWhenShown()
     {
         Page p;
@@ -370,6 +427,10 @@ private slots:
                                         "Tamamlayıcı Ürünleri Göster", "Excel'e Aktar", "Cari Bazda Stok Hareket",
                                         "Stok Hareket", "Stok Kodu Kopyala", "Stok Bazında Sipariş Bakiyelerini Göster",
                                         "Cari Bazında Sipariş Bakiyelerini Göster"}));
+        // The entries the rights and the client customisation name.
+        QCOMPARE(p.page->menuAction(SearchPage::RowAction::Equivalents)->objectName(),
+                 QStringLiteral("mmMuadilleriniGoster"));
+        QCOMPARE(p.page->menuAction(SearchPage::RowAction::StockMovements)->objectName(), QStringLiteral("mmStokHareket"));
         // Without their windows the entries wait, disabled; a handler enables one.
         QAction *picture = p.page->menuAction(SearchPage::RowAction::Picture);
         QVERIFY(!picture->isEnabled());
@@ -432,6 +493,53 @@ private slots:
         QSignalSpy suppliers(p.page.get(), &SearchPage::supplierListRequested);
         QTest::mouseClick(p.page->findChild<QLabel *>(QStringLiteral("lblTedarikci")), Qt::LeftButton);
         QCOMPARE(suppliers.count(), 1);
+    }
+
+    void supplierBrandTypedInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("brand");
+        QTest::newRow("lower case") << QStringLiteral("boschan") << QStringLiteral("BOSCHAN");
+        QTest::newRow("mixed case, blanks") << QStringLiteral(" BoschAn ") << QStringLiteral("BOSCHAN");
+        QTest::newRow("not in the list") << QStringLiteral("yok") << QStringLiteral("yok");
+    }
+    void supplierBrandTypedInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, brand);
+        Page p;
+        auto *combo = p.page->findChild<QComboBox *>(QStringLiteral("cmbMarka"));
+        combo->setEditText(typed);
+        QCOMPARE(p.page->criteria().tedarikci, brand);
+        p.page->actBul();
+        const bool known = brand == QLatin1String("BOSCHAN");
+        QCOMPARE(SearchFixture::codes(p.page->grid()->rowSet()).contains(QStringLiteral("AB-100")), known);
+    }
+
+    // Every caption fits its column, also one the settings give later.
+    void captionsFitTheirColumns()
+    {
+        Page p;
+        DataGrid *grid = p.page->grid();
+        grid->setColumnCaption(QStringLiteral("grdAramaViewStokDurumu"), QStringLiteral("MERKEZ DEPO"));
+        const QFontMetrics metrics(grid->horizontalHeader()->font());
+        for (const GridColumn &c : grid->columns()) {
+            if (c.caption.isEmpty())
+                continue;
+            // Shown the column takes its width; the caption and a margin fit.
+            grid->setColumnVisible(c.name, true);
+            const int width = grid->columnWidth(grid->columnIndex(c.name));
+            QVERIFY2(width > metrics.horizontalAdvance(c.caption), qPrintable(c.caption));
+        }
+    }
+
+    void quickSearchTypesTurkishCapitals()
+    {
+        Page p;
+        // Typed one key at a time, Turkish letters included.
+        for (const QChar c : QStringLiteral("yağ filtresi ılık"))
+            QTest::sendKeyEvent(QTest::Click, p.page->quickSearch(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(p.page->quickSearch()->text(), QStringLiteral("YAĞ FİLTRESİ ILIK"));
     }
 
     void clearAndStepBack()

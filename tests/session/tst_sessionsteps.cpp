@@ -68,7 +68,7 @@ void TstSessionSteps::signInWithInitialPassword()
     TDataListeModul data;
     TProgramUser user;
     TfrmGirisEkrani::Hooks hooks;
-    hooks.picture = [] { return QString(); };
+    hooks.pictureAddress = [] { return QString(); };
     whenModal([](QWidget *modal) {
         QTest::keyClicks(child<QLineEdit>(modal, "edtUserCode"), QStringLiteral("120.01.005"));
         QTest::keyClicks(child<QLineEdit>(modal, "edtPassword"), QStringLiteral("qjz"));

@@ -1,10 +1,99 @@
 #include "SessionTestEnv.h"
 
+#include "common/ui/DataGrid.h"
 #include "session/TProgramUser.h"
 #include "session/TerminalRights.h"
+#include "session/ui/TerminalRightsUi.h"
 
+#include <QAction>
 #include <QMap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+// Every control a right names, as the main window, the search page and the
+// basket page hold them.
+struct RightsWindow
+{
+    QWidget root;
+    QTabWidget *pages = new QTabWidget(&root);
+    QToolBar *bar = new QToolBar(&root);
+    DataGrid *search = new DataGrid(&root);
+    DataGrid *basket = new DataGrid(&root);
+    QAction *menu = new QAction(QStringLiteral("Muadillerini Göster"), search);
+
+    static QStringList tabNames()
+    {
+        return {"tabCariHareket", "tabPos", "tabEvrakListesi", "tabEnCokSatan", "tabMarkaSatis"};
+    }
+    static QStringList searchColumns()
+    {
+        return {"grdAramaViewstokkodu", "grdAramaViewResim", "grdAramaViewmuadil", "grdAramaViewBakiye",
+                "grdAramaViewBakiye1", "grdAramaViewBakiye2"};
+    }
+    static QStringList basketColumns()
+    {
+        return {"grdv_spt_StokKodu", "grdv_spt_Resim", "grdv_spt_Muadil", "Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1"};
+    }
+    static QStringList allNames()
+    {
+        return tabNames() + searchColumns() + basketColumns()
+            + QStringList{"btnSanalPos", "btnYaslandirma", "mmMuadilleriniGoster"};
+    }
+
+    RightsWindow()
+    {
+        auto *layout = new QVBoxLayout(&root);
+        layout->addWidget(bar);
+        layout->addWidget(pages);
+        layout->addWidget(search);
+        layout->addWidget(basket);
+        for (const QString &name : tabNames()) {
+            auto *page = new QWidget;
+            page->setObjectName(name);
+            pages->addTab(page, name);
+        }
+        QAction *pos = bar->addAction(QStringLiteral("Sanal Pos"));
+        bar->widgetForAction(pos)->setObjectName(QStringLiteral("btnSanalPos"));
+        auto *aging = new QPushButton(QStringLiteral("Yaşlandırma Hesapla"), pages->widget(0));
+        aging->setObjectName(QStringLiteral("btnYaslandirma"));
+        search->setObjectName(QStringLiteral("grdAramaView"));
+        basket->setObjectName(QStringLiteral("grdSepetView"));
+        for (auto [grid, names] : {std::pair{search, searchColumns()}, std::pair{basket, basketColumns()}}) {
+            QList<GridColumn> columns;
+            for (const QString &name : names)
+                columns.append({.name = name, .caption = name, .width = 60});
+            grid->setColumns(columns);
+        }
+        menu->setObjectName(QStringLiteral("mmMuadilleriniGoster"));
+        search->addAction(menu);
+    }
+
+    // Whether the named control is shown, as the user would see it.
+    bool shown(const QString &name) const
+    {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->objectName() == name)
+                return pages->isTabVisible(i);
+        }
+        for (const DataGrid *grid : {search, basket}) {
+            if (grid->columnIndex(name) >= 0)
+                return grid->isColumnVisible(name);
+        }
+        if (name == QLatin1String("btnSanalPos"))
+            return bar->actions().constFirst()->isVisible();
+        if (name == QLatin1String("mmMuadilleriniGoster"))
+            return menu->isVisible();
+        return !root.findChild<QWidget *>(name)->isHidden();
+    }
+};
+
+} // namespace
 
 // The terminal rights of a customer, with and without a rights row.
 class TstTerminalRights : public QObject
@@ -16,6 +105,9 @@ private slots:
     void withoutRow();
     void withRow_data();
     void withRow();
+    void rightsReachTheControls_data();
+    void rightsReachTheControls();
+    void quantityRightOnOtherColumns();
 };
 
 void TstTerminalRights::withoutRow()
@@ -96,5 +188,68 @@ void TstTerminalRights::withRow()
     QVERIFY(user.Aramayapsin);
 }
 
-QTEST_GUILESS_MAIN(TstTerminalRights)
+void TstTerminalRights::rightsReachTheControls_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("no row: as designed") << QString() << QStringList();
+    QTest::newRow("HAREKET_GORME") << QStringLiteral("HAREKET_GORME") << QStringList{"tabCariHareket"};
+    QTest::newRow("YASLANDIRMA_GORME") << QStringLiteral("YASLANDIRMA_GORME") << QStringList{"btnYaslandirma"};
+    QTest::newRow("POS_KULLANIM") << QStringLiteral("POS_KULLANIM") << QStringList{"tabPos", "btnSanalPos"};
+    QTest::newRow("BEKLEMEVRAK_GORME") << QStringLiteral("BEKLEMEVRAK_GORME") << QStringList{"tabEvrakListesi"};
+    QTest::newRow("ENCOKSATAN_GORME") << QStringLiteral("ENCOKSATAN_GORME") << QStringList{"tabEnCokSatan"};
+    QTest::newRow("REPXPERT_GORME") << QStringLiteral("REPXPERT_GORME") << QStringList{"tabMarkaSatis"};
+    QTest::newRow("RESIM_GOSTER") << QStringLiteral("RESIM_GOSTER")
+                                  << QStringList{"grdAramaViewResim", "grdv_spt_Resim"};
+    QTest::newRow("MUADIL_GOSTER") << QStringLiteral("MUADIL_GOSTER")
+                                   << QStringList{"grdAramaViewmuadil", "grdv_spt_Muadil", "mmMuadilleriniGoster"};
+    QTest::newRow("MIKTAR_GOSTERME") << QStringLiteral("MIKTAR_GOSTERME")
+                                     << QStringList{"grdAramaViewBakiye", "grdAramaViewBakiye1", "grdAramaViewBakiye2",
+                                                    "Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1"};
+}
+
+// Each right in turn takes the opposite of its default; exactly the controls
+// it names change.
+void TstTerminalRights::rightsReachTheControls()
+{
+    QFETCH(QString, column);
+    QFETCH(QStringList, hidden);
+    TerminalRights rights;
+    const QMap<QString, bool *> members = {
+        {QStringLiteral("HAREKET_GORME"), &rights.hareketGorme},
+        {QStringLiteral("YASLANDIRMA_GORME"), &rights.yaslandirmaGorme},
+        {QStringLiteral("POS_KULLANIM"), &rights.posKullanim},
+        {QStringLiteral("BEKLEMEVRAK_GORME"), &rights.beklemeEvrakGorme},
+        {QStringLiteral("ENCOKSATAN_GORME"), &rights.enCokSatanGorme},
+        {QStringLiteral("REPXPERT_GORME"), &rights.repxpertGorme},
+        {QStringLiteral("RESIM_GOSTER"), &rights.resimGoster},
+        {QStringLiteral("MUADIL_GOSTER"), &rights.muadilGoster},
+        {QStringLiteral("MIKTAR_GOSTERME"), &rights.miktarGosterme},
+    };
+    if (!column.isEmpty())
+        *members.value(column) = !*members.value(column);
+
+    RightsWindow w;
+    applyTerminalRights(&w.root, rights);
+    for (const QString &name : RightsWindow::allNames())
+        QVERIFY2(w.shown(name) == !hidden.contains(name), qPrintable(name));
+    QCOMPARE(w.menu->isEnabled(), rights.muadilGoster);
+}
+
+// A grid of its own with other column names takes the same quantity rule.
+void TstTerminalRights::quantityRightOnOtherColumns()
+{
+    DataGrid grid;
+    grid.setColumns({{.name = QStringLiteral("GridSepetStokKodu")}, {.name = QStringLiteral("GridSepetBakiye")}});
+    const QStringList quantities{QStringLiteral("GridSepetBakiye")};
+    applyQuantityRight(&grid, TerminalRights{}, quantities);
+    QVERIFY(grid.isColumnVisible(QStringLiteral("GridSepetBakiye")));
+    TerminalRights noQuantities;
+    noQuantities.miktarGosterme = true;
+    applyQuantityRight(&grid, noQuantities, quantities);
+    QVERIFY(!grid.isColumnVisible(QStringLiteral("GridSepetBakiye")));
+    QVERIFY(grid.isColumnVisible(QStringLiteral("GridSepetStokKodu")));
+}
+
+QTEST_MAIN(TstTerminalRights)
 #include "tst_terminalrights.moc"

@@ -9,14 +9,18 @@
 #include "session/Installation.h"
 #include "session/SignIn.h"
 #include "session/TProgramUser.h"
+#include "session/SignInPicture.h"
 #include "session/ui/TfrmGirisEkrani.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 #include <memory>
 
@@ -49,7 +53,7 @@ class TstTfrmGirisEkrani : public QObject
     TfrmGirisEkrani::Hooks hooks()
     {
         TfrmGirisEkrani::Hooks h;
-        h.picture = [] { return QString(); };
+        h.pictureAddress = [] { return QString(); };
         h.message = [this](const QString &text, int) { m_messages << text; };
         h.customerDisplay.setCustomerName = [this](const QString &name) { m_customerName = name; };
         h.customerDisplay.setPanelText = [this](int panel, const QString &text) { m_panels.insert(panel, text); };
@@ -92,7 +96,59 @@ private slots:
     void wrongPasswordStaysAndForgetsPassword();
     void enterMovesToTheNextControl();
     void links();
+    void pictureArrivesWhileTheDialogAnswers();
 };
+
+// The web site answers late: the dialog is up and usable with the built-in
+// picture meanwhile, and shows the downloaded one when it comes.
+void TstTfrmGirisEkrani::pictureArrivesWhileTheDialogAnswers()
+{
+    prepare(1, 1);
+    QTcpServer site;
+    QVERIFY(site.listen(QHostAddress::LocalHost));
+    QImage sent(370, 190, QImage::Format_RGB32);
+    sent.fill(QColor(200, 30, 30));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(sent.save(&buffer, "PNG"));
+    }
+    TfrmGirisEkrani::Hooks h = hooks();
+    h.pictureAddress = [&site] { return QStringLiteral("http://127.0.0.1:%1/orv/giris.jpg").arg(site.serverPort()); };
+    TfrmGirisEkrani dialog(*m_signIn, h);
+    bool builtInFirst = false;
+    bool typedWhileWaiting = false;
+    bool arrived = false;
+    QImage shown;
+    whenModal([&](QWidget *modal) {
+        auto *logo = child<QLabel>(modal, "imgLogo");
+        builtInFirst = logo->pixmap().toImage() == TfrmGirisEkrani::builtInPicture().toImage();
+        // The request is out, unanswered; the dialog takes keys meanwhile.
+        if (!QTest::qWaitFor([&] { return site.hasPendingConnections(); }, 5000))
+            return;
+        QTcpSocket *request = site.nextPendingConnection();
+        auto *code = child<QLineEdit>(modal, "edtUserCode");
+        code->clear();
+        QTest::keyClicks(code, QStringLiteral("120.01.005"));
+        typedWhileWaiting = code->text() == QLatin1String("120.01.005");
+        QTest::qWait(200);
+        request->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size())
+                       + "\r\nConnection: close\r\n\r\n" + png);
+        request->flush();
+        arrived = QTest::qWaitFor(
+            [&] { return logo->pixmap().toImage() != TfrmGirisEkrani::builtInPicture().toImage(); }, 5000);
+        shown = logo->pixmap().toImage();
+        QTest::mouseClick(child<QPushButton>(modal, "btnVazgec"), Qt::LeftButton);
+    });
+    dialog.exec();
+
+    QVERIFY(builtInFirst);
+    QVERIFY(typedWhileWaiting);
+    QVERIFY(arrived);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), sent);
+    QVERIFY(QFile::exists(SignInPicture::localPath()));
+}
 
 void TstTfrmGirisEkrani::signInClosesTheDialog()
 {

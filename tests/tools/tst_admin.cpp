@@ -404,6 +404,7 @@ void TestAdmin::writesIni_data()
     QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("hostLocal");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
@@ -412,14 +413,15 @@ void TestAdmin::writesIni_data()
     const QString outside = m_dir.filePath(QStringLiteral("elsewhere/store.db"));
     QTest::newRow("sqlite inside the ini's folder")
         << QStringList{QStringLiteral("--sqlite"), inside} << QString() << "sqlite" << "data/store.db" << "" << "" << ""
-        << "";
+        << "" << "";
     QTest::newRow("sqlite elsewhere") << QStringList{QStringLiteral("--sqlite"), outside} << QStringLiteral("Anahtar 2024")
-                                      << "sqlite" << outside << "" << "" << "" << "";
+                                      << "sqlite" << outside << "" << "" << "" << "" << "";
     QTest::newRow("postgres") << QStringList{QStringLiteral("--pg-host"), QStringLiteral("db.dernova.test"),
                                              QStringLiteral("--pg-port"), QStringLiteral("6543"), QStringLiteral("--pg-user"),
-                                             QStringLiteral("satis"), QStringLiteral("--pg-database"), QStringLiteral("dernova")}
-                              << QStringLiteral("Özel Anahtar") << "postgres" << "dernova" << "db.dernova.test" << "6543"
-                              << "satis" << "Db-Pass-77";
+                                             QStringLiteral("satis"), QStringLiteral("--pg-database"), QStringLiteral("dernova"),
+                                             QStringLiteral("--pg-host-local"), QStringLiteral("10.0.0.5")}
+                              << QStringLiteral("Özel Anahtar") << "postgres" << "dernova" << "db.dernova.test"
+                              << "10.0.0.5" << "6543" << "satis" << "Db-Pass-77";
 }
 
 void TestAdmin::writesIni()
@@ -429,6 +431,7 @@ void TestAdmin::writesIni()
     QFETCH(QString, driver);
     QFETCH(QString, database);
     QFETCH(QString, host);
+    QFETCH(QString, hostLocal);
     QFETCH(QString, port);
     QFETCH(QString, user);
     QFETCH(QString, password);
@@ -440,11 +443,12 @@ void TestAdmin::writesIni()
     QStringList args = QStringList{QStringLiteral("write-ini"), QStringLiteral("--ini"), ini, QStringLiteral("--login-kind"),
                                    QStringLiteral("0"), QStringLiteral("--terminal"), QStringLiteral("7")}
         + storeArgs;
-    if (!programKey.isEmpty())
-        args << QStringLiteral("--program-key") << programKey;
     const QString mailPassword = QStringLiteral("Posta-Sifre-9");
-    const QMap<QString, QString> env = {{QStringLiteral("DERNOVA_PG_PASSWORD"), password},
-                                        {QStringLiteral("DERNOVA_EMAIL_PASS"), mailPassword}};
+    QMap<QString, QString> env = {{QStringLiteral("DERNOVA_PG_PASSWORD"), password},
+                                  {QStringLiteral("DERNOVA_EMAIL_PASS"), mailPassword}};
+    // The program key travels in the environment, as the program reads it.
+    if (!programKey.isEmpty())
+        env.insert(QStringLiteral("DERNOVA_PROGRAM_KEY"), MetinKodla(programKey));
     Result r = runAdmin(args, env);
     QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
     QVERIFY(!r.out.contains(mailPassword) && !r.err.contains(mailPassword));
@@ -465,6 +469,7 @@ void TestAdmin::writesIni()
     QCOMPARE(value("Connect", "Driver"), driver);
     QCOMPARE(deciphered("Connect", "DataBase"), database);
     QCOMPARE(deciphered("Connect", "Host"), host);
+    QCOMPARE(deciphered("Connect", "Host_Local"), hostLocal);
     QCOMPARE(deciphered("Connect", "Port"), port);
     QCOMPARE(deciphered("Connect", "UserName"), user);
     QCOMPARE(deciphered("Connect", "Password"), password);
@@ -472,8 +477,13 @@ void TestAdmin::writesIni()
     QCOMPARE(value("Kurulum", "GirisTuru"), QStringLiteral("0"));
     QCOMPARE(value("Kurulum", "TerminalNo"), QStringLiteral("7"));
 
+    // The key is no command-line option: it would show in the process list.
+    r = runAdmin(args + QStringList{QStringLiteral("--program-key"), QStringLiteral("Anahtar")}, env);
+    QVERIFY(r.exitCode != 0);
+
     // Written again without a key: the file's key stays and the values still open.
     args = QStringList{QStringLiteral("write-ini"), QStringLiteral("--ini"), ini} + storeArgs;
+    env.remove(QStringLiteral("DERNOVA_PROGRAM_KEY"));
     r = runAdmin(args, env);
     QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
     QCOMPARE(value("Program", "ProgramKey"), storedKey);

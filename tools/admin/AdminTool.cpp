@@ -31,7 +31,7 @@ const QString kProducts = QStringLiteral("products");
 const QString kSeed = QStringLiteral("seed");
 const QString kRowsPerStatement = QStringLiteral("rows-per-statement");
 const QString kIni = QStringLiteral("ini");
-const QString kProgramKey = QStringLiteral("program-key");
+const QString kHostLocal = QStringLiteral("pg-host-local");
 const QString kLoginKind = QStringLiteral("login-kind");
 const QString kTerminal = QStringLiteral("terminal");
 const QString kCustomer = QStringLiteral("customer");
@@ -74,8 +74,10 @@ const char kDescription[] =
     "             (the database is created when missing; password from DERNOVA_PG_PASSWORD).\n"
     "  migrate    Apply the missing schema steps to an existing store.\n"
     "  demo       Replace the demo data of a store (--products N, --seed S).\n"
-    "  write-ini  Write Ayarlar.ini (--ini PATH) for a store: connection, program key,\n"
-    "             mail password (from DERNOVA_EMAIL_PASS), --login-kind 0|1, --terminal N.\n"
+    "  write-ini  Write Ayarlar.ini (--ini PATH) for a store: connection (PostgreSQL also\n"
+    "             --pg-host-local, the address of the \"Local\" sign-in), program key (from\n"
+    "             DERNOVA_PROGRAM_KEY, else the file's, else a new one), mail password (from\n"
+    "             DERNOVA_EMAIL_PASS), --login-kind 0|1, --terminal N.\n"
     "  users      Set a password read from an environment variable:\n"
     "             --customer CODE --terminal N --password-env VAR, or --salesman CODE --password-env VAR.";
 
@@ -104,8 +106,9 @@ void AdminTool::defineOptions()
     rows.setFlags(QCommandLineOption::HiddenFromHelp);
     m_parser.addOption(rows);
     m_parser.addOption({kIni, QStringLiteral("write-ini: the Ayarlar.ini to write."), QStringLiteral("path")});
-    m_parser.addOption({kProgramKey, QStringLiteral("write-ini: the program key (default: the file's, or a new random one)."),
-                        QStringLiteral("key")});
+    m_parser.addOption({kHostLocal, QStringLiteral("write-ini: the PostgreSQL server's address on the local network "
+                                                   "(Host_Local, used when \"Local\" is ticked at sign-in)."),
+                        QStringLiteral("host")});
     m_parser.addOption({kLoginKind, QStringLiteral("write-ini: sign-in kind, 0 salesman or staff, 1 customer (default 1)."),
                         QStringLiteral("kind")});
     m_parser.addOption({kTerminal, QStringLiteral("write-ini: this workstation's terminal number (default 1); "
@@ -147,7 +150,7 @@ int AdminTool::run(const QStringList &arguments)
             allowOnly(command, store + QStringList{kProducts, kSeed, kRowsPerStatement});
             demo();
         } else if (command == QLatin1String("write-ini")) {
-            allowOnly(command, store + QStringList{kIni, kProgramKey, kLoginKind, kTerminal});
+            allowOnly(command, store + QStringList{kIni, kHostLocal, kLoginKind, kTerminal});
             writeIni();
         } else if (command == QLatin1String("users")) {
             allowOnly(command, store + QStringList{kCustomer, kSalesman, kTerminal, kPasswordEnv});
@@ -278,7 +281,11 @@ void AdminTool::writeIni()
         throw UsageError(QStringLiteral("write-ini needs --ini PATH"));
     IniWriter::Values values;
     values.store = StoreOptions::read(m_parser);
-    values.programKey = m_parser.value(kProgramKey);
+    if (m_parser.isSet(kHostLocal)) {
+        if (values.store.backend != Backend::Postgres)
+            throw UsageError(QStringLiteral("--pg-host-local belongs to a PostgreSQL store"));
+        values.hostLocal = m_parser.value(kHostLocal).trimmed();
+    }
     values.emailPassword = qEnvironmentVariable(IniWriter::EmailPasswordVariable);
     values.loginKind = int(number(kLoginKind, 0, 1, 1));
     values.terminal = int(number(kTerminal, 1, 999999, 1));

@@ -16,10 +16,8 @@ IniWriter::IniWriter(const QString &iniPath)
 {
 }
 
-QString IniWriter::programKey(const QString &given) const
+QString IniWriter::programKey() const
 {
-    if (!given.isEmpty())
-        return given;
     // The program reads the key from the environment before the file.
     const QString fromEnvironment = qEnvironmentVariable(SettingsKeys::ProgramKeyEnv.data());
     if (!fromEnvironment.isEmpty())
@@ -52,7 +50,7 @@ void IniWriter::write(const Values &values)
     if (values.terminal < 1)
         throw AdminError(QStringLiteral("the terminal number must be a positive whole number"));
 
-    const QString key = programKey(values.programKey);
+    const QString key = programKey();
     if (key.isEmpty())
         throw AdminError(QStringLiteral("the program key is empty"));
     const QByteArray cipherKey = AnahtarTuret(key);
@@ -73,10 +71,12 @@ void IniWriter::write(const Values &values)
             database = relative;
         put(SettingsKeys::Connect, SettingsKeys::DataBase, encipher(database));
         // A server's values from an earlier file must not linger.
-        for (const QLatin1String k : {SettingsKeys::Host, SettingsKeys::Port, SettingsKeys::UserName, SettingsKeys::Password})
+        for (const QLatin1String k : {SettingsKeys::Host, SettingsKeys::HostLocal, SettingsKeys::Port, SettingsKeys::UserName,
+                                      SettingsKeys::Password})
             put(SettingsKeys::Connect, k, QString());
     } else {
         put(SettingsKeys::Connect, SettingsKeys::Host, encipher(s.host));
+        put(SettingsKeys::Connect, SettingsKeys::HostLocal, values.hostLocal.isEmpty() ? QString() : encipher(values.hostLocal));
         put(SettingsKeys::Connect, SettingsKeys::Port, encipher(QString::number(s.port)));
         put(SettingsKeys::Connect, SettingsKeys::DataBase, encipher(s.database));
         put(SettingsKeys::Connect, SettingsKeys::UserName, encipher(s.userName));

@@ -5,9 +5,9 @@
 #include <QString>
 
 // Writes the connection and installation values of Ayarlar.ini:
-//   [Connect]  Driver (plain), Host, Port, DataBase, UserName, Password
-//              (enciphered; for SQLite only DataBase, relative to the ini's
-//              folder when the store lies inside it)
+//   [Connect]  Driver (plain), Host, Host_Local, Port, DataBase, UserName,
+//              Password (enciphered; for SQLite only DataBase, relative to the
+//              ini's folder when the store lies inside it)
 //   [Program]  ProgramKey (6-bit text encoding), EmailPass (enciphered)
 //   [Kurulum]  GirisTuru (0 salesman or staff, 1 customer), TerminalNo
 // Other keys of an existing file are kept.
@@ -19,9 +19,9 @@ public:
     struct Values
     {
         ConnectionSettings store;
-        // The program key in plain text; empty: keep the file's key, or the one
-        // in DERNOVA_PROGRAM_KEY, or make a new random one.
-        QString programKey;
+        // PostgreSQL: the server's address on the local network; empty when
+        // there is none.
+        QString hostLocal;
         QString emailPassword;
         int loginKind = 1;
         int terminal = 1;
@@ -32,7 +32,10 @@ public:
     void write(const Values &values);
 
 private:
-    QString programKey(const QString &given) const;
+    // The program key in plain text: the one in DERNOVA_PROGRAM_KEY (6-bit
+    // text encoding, as the program reads it), else the file's, else a new
+    // random one.  Never taken from the command line.
+    QString programKey() const;
     void put(const QString &section, const QString &key, const QString &value);
 
     QString m_path;

@@ -59,8 +59,10 @@ ConnectionSettings read(const QCommandLineParser &parser)
             throw AdminError(QStringLiteral("--sqlite needs a file path"));
         s.backend = Backend::Sqlite;
         s.database = QFileInfo(path).absoluteFilePath();
-        // Wait this long for another program's write lock.
+        // Wait this long for another program's write lock; bulk loads and
+        // index builds may run longer than that.
         s.commandTimeoutMs = 60000;
+        s.sqliteStatementLimitMs = 0;
         return s;
     }
     s.backend = Backend::Postgres;

@@ -14,10 +14,10 @@ void DernovaApplication::setExceptionHandler(ExceptionHandler handler)
     m_handler = std::move(handler);
 }
 
-void DernovaApplication::handleException(std::exception_ptr error)
+void DernovaApplication::handleException(std::exception_ptr error, QObject *sender)
 {
     if (m_handler) {
-        m_handler(error);
+        m_handler(error, sender);
         return;
     }
     const QString text = describe(error);
@@ -45,7 +45,7 @@ bool DernovaApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        handleException(std::current_exception());
+        handleException(std::current_exception(), receiver);
         return false;
     }
 }

@@ -34,6 +34,7 @@
 #include "session/MusteriYukle.h"
 #include "session/SessionHeartbeat.h"
 #include "session/ui/SessionSteps.h"
+#include "session/ui/TerminalRightsUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,14 @@ void ProgramWiring::install()
     start.preparePages = [this] { preparePages(); };
     start.finishPages = [this] { finishPages(); };
     start.terminalRights = [this] { terminalRights(); };
+    start.restoreSavedProperties = [this] {
+        if (m_saved)
+            restoreSavedProperties(&m_window, *m_saved);
+    };
+    start.stokHareketMenu = [this] {
+        if (auto *menu = m_window.findChild<QAction *>(QStringLiteral("mmStokHareket")))
+            menu->setEnabled(menu->isVisible());
+    };
     start.serverVersion = [this] { return m_window.properties() ? m_window.properties()->server().Versiyon : QString(); };
 
     m_window.shutdownHooks().freeSessionObjects = [this] {
@@ -137,10 +146,9 @@ void ProgramWiring::installErrorCapture()
 void ProgramWiring::createSessionObjects()
 {
     m_user = TProgramUser();
-    if (const TProperties *p = m_window.properties()) {
+    // Read back by the start sequence once the pages exist.
+    if (const TProperties *p = m_window.properties())
         m_saved = std::make_unique<SavedProperties>(p->CompanyBr());
-        restoreSavedProperties(&m_window, *m_saved);
-    }
 }
 
 CustomerDisplay ProgramWiring::customerDisplay()
@@ -193,7 +201,15 @@ CustomerSelection &ProgramWiring::customerSelection()
     h.openLookup = [this](TRehberListType kind, const RehberKisit &kisit) {
         return RehberCreate(m_data.dbSirket, kind, kisit, &m_window);
     };
-    h.loadCustomer = [this](const QString &code) { MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay()); };
+    h.clearSearch = [this] {
+        if (m_searchPage)
+            m_searchPage->actTemizle();
+    };
+    h.loadCustomer = [this](const QString &code) {
+        const QString previous = m_user.CariKodu;
+        MusteriYukle(m_data.dbSirket, m_user, code, customerDisplay());
+        customerChanged(previous);
+    };
     h.customerState = [this] { return m_user.Durumu; };
     h.message = [](const QString &text, int kind) { MesajGoster(text, kind); };
     h.sameGroupTest = [this](const QString &key) { return CustomerLists::ayniCariVar(m_data.dbSirket, key); };
@@ -206,7 +222,7 @@ CustomerSelection &ProgramWiring::customerSelection()
 static CustomerSelection::User selectionUser(const TProgramUser &user, const TProperties *properties)
 {
     CustomerSelection::User u;
-    u.kullaniciTipi = user.KullaniciTipi;
+    u.plasiyer = user.isSalesman();
     u.plasiyerCariKisit = user.PlasiyerCariKisit;
     u.ayniCari = user.AyniCari;
     u.cokluCari = properties && properties->server().CokluCari;
@@ -227,13 +243,14 @@ void ProgramWiring::selectCustomer()
 {
     if (!appState().SignedIn)
         return;
-    const QString previous = m_user.CariKodu;
     customerSelection().ackCariSecim(selectionUser(m_user, m_window.properties()));
-    customerChanged(previous);
 }
 
-// Prices depend on the customer: a search in progress runs again for the new
-// one; without criteria the page is cleared.
+// What depends on the customer follows a new one (MusteriYukle): prices
+// depend on it, so a search with criteria runs again; without criteria the
+// page is cleared.  ackCariSecim clears the criteria before it asks, so a
+// choice through it leaves the page empty; the quick customer panel keeps
+// the search.
 void ProgramWiring::customerChanged(const QString &previous)
 {
     if (m_basket && m_user.CariKodu != previous)
@@ -311,6 +328,9 @@ void ProgramWiring::prepareSearchPage()
     ackHizliArama->setShortcutContext(Qt::WindowShortcut);
     m_window.addAction(ackHizliArama);
     connect(ackHizliArama, &QAction::triggered, this, &ProgramWiring::showSearchPage);
+    // F3 clears the search from anywhere in the window and shows the page.
+    m_window.addAction(page->clearAction());
+    connect(page->clearAction(), &QAction::triggered, this, &ProgramWiring::showSearchPage);
 }
 
 void ProgramWiring::prepareBasketPage()
@@ -351,6 +371,10 @@ void ProgramWiring::applyGridValues()
         m_searchPage->applyGridValues(values, stokDurum);
     if (m_basket && m_basket->page())
         BasketGrid::applyGridValues(*m_basket->page()->grid(), values, stokDurum);
+    // The switches show what the terminal's rights may still hide (the first
+    // time the start sequence applies them itself, a step later).
+    if (m_rightsApplied)
+        applyTerminalRights(&m_window, m_rights);
 }
 
 void ProgramWiring::showColumnSettings()
@@ -393,8 +417,8 @@ void ProgramWiring::terminalRights()
 {
     if (!m_user.isSalesman()) {
         m_rights = YetkiYukle(m_data.dbSirket, m_user);
-        if (!m_rights.posKullanim)
-            m_window.setToolButtonVisible(QStringLiteral("btnSanalPos"), false);
+        applyTerminalRights(&m_window, m_rights);
+        m_rightsApplied = true;
     }
     lockWarnings();
 }

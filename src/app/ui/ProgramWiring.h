@@ -66,6 +66,7 @@ private:
     ErrorCapture m_errors;
     TProgramUser m_user;
     TerminalRights m_rights;
+    bool m_rightsApplied = false;
     QPointer<SessionHeartbeat> m_heartbeat;
     std::unique_ptr<SavedProperties> m_saved;
     std::unique_ptr<CustomerSelection> m_selection;

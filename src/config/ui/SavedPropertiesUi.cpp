@@ -42,20 +42,6 @@ QList<T *> widgetsNamed(QWidget *root, const QString &name)
     return found;
 }
 
-// The model of a DataGrid keeps its own idea of which columns are shown;
-// bring it in line with the restored header, keeping the restored widths.
-void syncDataGrid(DataGrid *grid)
-{
-    const QList<GridColumn> columns = grid->columns();
-    for (int i = 0; i < columns.size(); ++i) {
-        const bool shown = !grid->isColumnHidden(i);
-        const int width = grid->horizontalHeader()->sectionSize(i);
-        grid->setColumnVisible(columns.at(i).name, shown);
-        if (shown && width > 0)
-            grid->setColumnWidth(i, width);
-    }
-}
-
 } // namespace
 
 int restoreSavedProperties(QWidget *root, const SavedProperties &store, const QStringList &gridNames)
@@ -82,10 +68,11 @@ int restoreSavedProperties(QWidget *root, const SavedProperties &store, const QS
             QHeaderView *header = columnHeader(view);
             if (!header || layout->columns != columnSignature(view, header))
                 continue;
-            if (!header->restoreState(layout->state))
+            // A DataGrid keeps the widths only: which columns show is the
+            // column switches' and the rights' business.
+            auto *grid = qobject_cast<DataGrid *>(view);
+            if (grid ? !grid->restoreColumnWidths(layout->state) : !header->restoreState(layout->state))
                 continue;
-            if (auto *grid = qobject_cast<DataGrid *>(view))
-                syncDataGrid(grid);
             ++restored;
         }
     }
@@ -109,7 +96,9 @@ int storeSavedProperties(QWidget *root, SavedProperties &store, const QStringLis
     for (const QString &name : gridNames) {
         for (QWidget *view : widgetsNamed<QWidget>(root, name)) {
             if (QHeaderView *header = columnHeader(view)) {
-                store.setGridLayout(name, {header->saveState(), columnSignature(view, header)});
+                const auto *grid = qobject_cast<const DataGrid *>(view);
+                store.setGridLayout(name, {grid ? grid->saveColumnWidths() : header->saveState(),
+                                           columnSignature(view, header)});
                 ++stored;
                 break;
             }

@@ -125,6 +125,8 @@ SearchController::Result SearchController::search(const SearchCriteria &c)
         result.outcome = Outcome::NoCriteria;
         return result;
     }
+    if (m_hooks.closeResult)
+        m_hooks.closeResult();
     const SearchParameters p = parameters(c, user);
     result.rows = m_catalogue ? Procedures::ap_ListeNew(m_db, p) : Procedures::ap_Liste(m_db, p);
     result.outcome = Outcome::Searched;

@@ -82,6 +82,9 @@ public:
         std::function<SearchUser()> user;
         std::function<void(const QString &text, int kind)> message; // kind 1: attention
         std::function<int()> activeMinutes;
+        // Closes the previous result; called only when the search really
+        // runs, after the rights and the minimum criteria have passed.
+        std::function<void()> closeResult;
     };
 
     enum class Outcome { NoRight, NoCriteria, Searched };

@@ -184,7 +184,7 @@ QString listPriceHint(const RowSet &rows, int row)
         const double rate = number(rows.value(row, QLatin1String(fields[i])));
         if (rate <= 0)
             continue;
-        const QString shown = QString::number(rate, 'g', 15);
+        const QString shown = Format::number(rate, QString());
         if (i < 3)
             rates += shown + QLatin1Char('+');
         else if (i == 3)

@@ -2,7 +2,9 @@
 
 #include "common/BusyIndicator.h"
 #include "common/ui/DataGrid.h"
+#include "common/ui/GridModel.h"
 #include "common/ui/TfrmUyari.h"
+#include "common/ui/UpperCaseInput.h"
 #include "search/StockInfoProcedures.h"
 #include "search/StockStatus.h"
 #include "search/ui/SearchLegend.h"
@@ -18,7 +20,10 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +58,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     ch.user = m_hooks.user;
     ch.activeMinutes = m_hooks.activeMinutes;
     ch.message = [this](const QString &text, int kind) { message(text, kind); };
+    ch.closeResult = [this] {
+        m_grid->setRowSet(RowSet());
+        m_stockInfo->showRow(RowSet(), -1, false);
+    };
     m_controller = std::make_unique<SearchController>(db, std::move(ch));
 
     auto *panel = named(new QWidget(this), "pnlSearchNew");
@@ -62,8 +71,12 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_lblTedarikci->setCursor(Qt::PointingHandCursor);
     m_lblTedarikci->installEventFilter(this);
     m_cmbMarka = named(new QComboBox(panel), "cmbMarka");
+    // A list to type into: the typed text completes against the brands,
+    // whatever its case, and stands for the entry it names.
     m_cmbMarka->setEditable(true);
     m_cmbMarka->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbMarka->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    m_cmbMarka->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_cmbAracMarka = named(new QComboBox(panel), "cmbAracMarka");
     m_cmbModel = named(new QComboBox(panel), "cmbModel");
     m_cmbDurum = named(new QComboBox(panel), "cmbDurum");
@@ -146,6 +159,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     };
     m_grid->setColumns(SearchGrid::columns(context));
     m_grid->setHeaderHeight(35);
+    // Every caption readable at the column's default width, also the
+    // captions the settings give later.
+    fitColumnsToCaptions();
+    connect(m_grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, &SearchPage::fitColumnsToCaptions);
     m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule(
         [this](const RowSet &rows, int row) { return SearchGrid::rowStyle(rows, row, m_campaign, m_renk); });
@@ -180,8 +197,10 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_actBul->setObjectName(QStringLiteral("actBul"));
     m_actTemizle = new QAction(QStringLiteral("Temizle"), this);
     m_actTemizle->setObjectName(QStringLiteral("actTemizle"));
+    // F3 belongs to the main window: whoever holds the page also adds the
+    // action to its window, so it clears from any page.
     m_actTemizle->setShortcut(QKeySequence(Qt::Key_F3));
-    m_actTemizle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_actTemizle->setShortcutContext(Qt::WindowShortcut);
     addAction(m_actTemizle);
     connect(m_actBul, &QAction::triggered, this, &SearchPage::actBul);
     connect(m_actTemizle, &QAction::triggered, this, &SearchPage::actTemizle);
@@ -192,14 +211,13 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     for (QLineEdit *edit : {m_edtHizliArama, m_edtMuadil, m_edtTamamlayici, m_edtOrjinalKodu, m_edtGrupKodu})
         connect(edit, &QLineEdit::returnPressed, this, &SearchPage::actBul);
     connect(m_cmbMarka->lineEdit(), &QLineEdit::returnPressed, this, &SearchPage::actBul);
-    connect(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int pos = m_edtHizliArama->cursorPosition();
-            m_edtHizliArama->setText(upper);
-            m_edtHizliArama->setCursorPosition(pos);
-        }
+    // Leaving the box shows the entry the text stands for.
+    connect(m_cmbMarka->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString brand = supplierBrand();
+        if (brand != m_cmbMarka->currentText())
+            m_cmbMarka->setEditText(brand);
     });
+    setUpperCaseInput(m_edtHizliArama);
     // A double-click takes the whole text, not one word of it.
     m_edtHizliArama->installEventFilter(this);
     // Enter in a closed list or on a check box searches as well.
@@ -306,7 +324,7 @@ SearchCriteria SearchPage::criteria() const
 {
     SearchCriteria c;
     c.hizliArama = m_edtHizliArama->text();
-    c.tedarikci = m_cmbMarka->currentText();
+    c.tedarikci = supplierBrand();
     c.aracMarka = m_cmbAracMarka->currentText();
     c.aracModel = m_cmbModel->currentText();
     if (m_cmbAna->currentIndex() > 0) {
@@ -332,6 +350,19 @@ SearchCriteria SearchPage::criteria() const
     return c;
 }
 
+QString SearchPage::supplierBrand() const
+{
+    const QString typed = m_cmbMarka->currentText();
+    const QString key = turkishUpper(typed.trimmed());
+    if (key.isEmpty())
+        return typed;
+    for (int i = 0; i < m_cmbMarka->count(); ++i) {
+        if (turkishUpper(m_cmbMarka->itemText(i)) == key)
+            return m_cmbMarka->itemText(i);
+    }
+    return typed;
+}
+
 bool SearchPage::hasCriteria() const
 {
     return SearchController::hasCriteria(criteria());
@@ -351,7 +382,6 @@ void SearchPage::actBul()
     m_btnBul->setEnabled(false);
     Enable enable{m_btnBul};
     m_pgcAna->setCurrentIndex(0);
-    m_grid->setRowSet(RowSet());
     const SearchController::Result result = m_controller->search(c);
     if (result.outcome != SearchController::Outcome::Searched)
         return;
@@ -360,6 +390,28 @@ void SearchPage::actBul()
         m_edtHizliArama->setFocus();
     else
         m_grid->setFocus();
+}
+
+void SearchPage::fitColumnsToCaptions()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    QStringList widths;
+    const QList<GridColumn> &columns = m_grid->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const GridColumn &c = columns.at(i);
+        if (c.caption.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = i;
+        option.text = c.caption;
+        option.textAlignment = header->defaultAlignment();
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (c.width < needed)
+            widths << c.name + u'=' + QString::number(needed);
+    }
+    if (!widths.isEmpty())
+        m_grid->restoreColumnWidths(widths.join(u';').toUtf8());
 }
 
 void SearchPage::showRows(const RowSet &rows)
@@ -500,6 +552,7 @@ void SearchPage::setCatalogueView(bool on)
             columns[i].visible = m_grid->isColumnVisible(columns[i].name);
     }
     m_grid->setColumns(columns);
+    fitColumnsToCaptions();
     m_grid->setFixedRowHeight(on ? 150 : m_listRowHeight);
 }
 
@@ -532,11 +585,11 @@ void SearchPage::buildMenu()
         {RowAction::FollowUp, "mnTakipListesi", "Takip Listesine Ekle", {}, true},
         {RowAction::FieldSettings, "mnAlanAyarlari", "Alan Ayarları", {}, true},
         {RowAction::Picture, "mnResimGoster", "Resim Göster", QKeySequence(Qt::CTRL | Qt::Key_R), true},
-        {RowAction::Equivalents, "mnMuadil", "Muadillerini Göster", QKeySequence(Qt::CTRL | Qt::Key_D), true},
+        {RowAction::Equivalents, "mmMuadilleriniGoster", "Muadillerini Göster", QKeySequence(Qt::CTRL | Qt::Key_D), true},
         {RowAction::Complements, "mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false},
         {RowAction::CustomerMovements, "mnCariStokHareket", "Cari Bazda Stok Hareket",
          QKeySequence(Qt::CTRL | Qt::Key_W), true},
-        {RowAction::StockMovements, "mnStokHareket", "Stok Hareket", QKeySequence(Qt::CTRL | Qt::Key_Q), false},
+        {RowAction::StockMovements, "mmStokHareket", "Stok Hareket", QKeySequence(Qt::CTRL | Qt::Key_Q), false},
         {RowAction::StockOrderBalances, "mmSiparisBakiye", "Stok Bazında Sipariş Bakiyelerini Göster", {}, false},
         {RowAction::CustomerOrderBalances, "mmSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster", {},
          false},

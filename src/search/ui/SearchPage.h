@@ -107,6 +107,9 @@ public:
     // "Stok Kodu Kopyala": the focused cell's text to the clipboard.
     void copyCell();
 
+    // actTemizle ("Temizle", F3); the main window adds it to itself.
+    QAction *clearAction() const { return m_actTemizle; }
+
     SearchController &controller() { return *m_controller; }
     DataGrid *grid() const { return m_grid; }
     QLineEdit *quickSearch() const { return m_edtHizliArama; }
@@ -124,6 +127,11 @@ signals:
     void supplierListRequested();
 
 private:
+    // The text of cmbMarka; a text naming a list entry in another case
+    // stands for that entry.
+    QString supplierBrand() const;
+    // Widens the columns whose caption does not fit their width.
+    void fitColumnsToCaptions();
     void loadModels();
     void loadSubGroups();
     void showRows(const RowSet &rows);

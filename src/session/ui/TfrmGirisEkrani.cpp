@@ -234,23 +234,30 @@ void TfrmGirisEkrani::showEvent(QShowEvent *event)
     else
         edtPassword->setFocus();
 
-    // The download may take a while; the built-in picture shows meanwhile.
-    QTimer::singleShot(0, this, &TfrmGirisEkrani::loadPicture);
+    loadPicture();
 }
 
+// The built-in picture shows until the downloaded one arrives; the download
+// runs in the background, so the dialog answers at once.
 void TfrmGirisEkrani::loadPicture()
 {
-    QString path;
-    try {
-        path = m_hooks.picture ? m_hooks.picture() : SignInPicture::fetch(m_signIn.properties());
-    } catch (const std::exception &) {
-        path.clear(); // the built-in picture stays
-    }
+    imgLogo->setPixmap(builtInPicture());
+    const QString address = m_hooks.pictureAddress ? m_hooks.pictureAddress()
+                                                    : SignInPicture::addressOf(m_signIn.properties());
+    if (address.isEmpty())
+        return;
+    auto *download = new SignInPictureDownload(address, SignInPicture::localPath(), 10000, this);
+    connect(download, &SignInPictureDownload::finished, this, [this, download](const QString &path) {
+        download->deleteLater();
+        showPicture(path);
+    });
+}
+
+void TfrmGirisEkrani::showPicture(const QString &path)
+{
     QPixmap downloaded;
     if (!path.isEmpty() && downloaded.load(path))
         imgLogo->setPixmap(downloaded);
-    else
-        imgLogo->setPixmap(builtInPicture());
 }
 
 void TfrmGirisEkrani::done(int result)

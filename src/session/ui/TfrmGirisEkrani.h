@@ -29,9 +29,10 @@ public:
     {
         // Where the main window shows the customer of a customer sign-in.
         CustomerDisplay customerDisplay;
-        // The downloaded sign-in picture's path, empty for the built-in one;
-        // SignInPicture::fetch when missing.
-        std::function<QString()> picture;
+        // The address of the sign-in picture, empty for the built-in one;
+        // SignInPicture::addressOf the settings when missing.  The picture is
+        // fetched in the background; the dialog answers meanwhile.
+        std::function<QString()> pictureAddress;
         // Message dialog; MesajGoster when missing.
         std::function<void(const QString &text, int kind)> message;
         // Update component; no update check when missing.
@@ -57,6 +58,7 @@ protected:
 
 private:
     void loadPicture();
+    void showPicture(const QString &path);
     void openPortCheck();
     void startRemoteSupport();
     void message(const QString &text, int kind);
