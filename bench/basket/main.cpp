@@ -29,36 +29,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../BenchTools.h"
+
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-bool runAdmin(const QStringList &args)
-{
-    out() << "  dernova-admin " << args.join(u' ') << Qt::endl;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral(DERNOVA_ADMIN_PATH), args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype rank = qsizetype(std::ceil(p * double(values.size())));
-    return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using namespace BenchTools;
 
 void report(const QString &what, const QList<double> &ms)
 {

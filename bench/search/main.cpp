@@ -41,13 +41,11 @@
 #include <list>
 #include <optional>
 
+#include "../BenchTools.h"
+
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
+using namespace BenchTools;
 
 QString loadAverage()
 {
@@ -70,15 +68,6 @@ double memoryMb(const char *field)
     return -1;
 }
 
-bool runAdmin(const QStringList &args)
-{
-    out() << "  dernova-admin " << args.join(u' ') << Qt::endl;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral(DERNOVA_ADMIN_PATH), args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 struct Search
 {
     SearchParameters params;
@@ -97,21 +86,6 @@ struct Figures
     QList<double> likeMs;
     QList<int> rows;
 };
-
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    // Nearest rank.
-    const qsizetype rank = qsizetype(std::ceil(p * double(values.size())));
-    return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Draws the mix from the store's products with a fixed seed.
 class MixBuilder

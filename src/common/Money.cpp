@@ -192,6 +192,19 @@ std::optional<Money> Money::fromVariant(const QVariant &value)
     return std::nullopt;
 }
 
+std::optional<Money> Money::parseTyped(QStringView text)
+{
+    if (text.trimmed().isEmpty())
+        return Money();
+    try {
+        if (auto m = parseTurkish(text))
+            return m;
+        return parse(text);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
+}
+
 QString Money::toString() const
 {
     const Wide units = m_units;

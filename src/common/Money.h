@@ -46,6 +46,12 @@ public:
     // ',' is the decimal comma: "1.234,56", "-0,5", "1234,5".  Otherwise as parse().
     static std::optional<Money> parseTurkish(QStringView text);
 
+    // A number as a user types it into an amount box: the Turkish way first
+    // ("1.250,5", "12,5"), else with a decimal point ("12.5"); an empty or
+    // blank box is 0.  Empty for anything else, a value too large for the type
+    // included (no exception).
+    static std::optional<Money> parseTyped(QStringView text);
+
     // A value as the stores deliver it: numeric text (PostgreSQL NUMERIC),
     // double (rounded as fromDouble), any integer type, or a Money.  Empty for
     // a null value, NaN and text that is not a number; too large values throw

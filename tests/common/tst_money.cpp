@@ -37,6 +37,8 @@ class tst_Money : public QObject
 private slots:
     void parse_data();
     void parse();
+    void parseTyped_data();
+    void parseTyped();
     void parseTurkish_data();
     void parseTurkish();
     void fromVariant_data();
@@ -137,6 +139,29 @@ void tst_Money::parseTurkish()
     QCOMPARE(value.has_value(), valid);
     if (valid)
         QCOMPARE(value->raw(), raw);
+}
+
+void tst_Money::parseTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value"); // "none": refused
+    QTest::newRow("decimal comma") << "12,5" << "12.5";
+    QTest::newRow("grouped") << "1.250,75" << "1250.75";
+    QTest::newRow("decimal point") << "12.5" << "12.5";
+    QTest::newRow("blank") << "  " << "0";
+    QTest::newRow("letters") << "12a" << "none";
+    QTest::newRow("too large") << "99999999999999999999" << "none";
+}
+
+void tst_Money::parseTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const auto got = Money::parseTyped(text);
+    if (value == QLatin1String("none"))
+        QVERIFY(!got);
+    else
+        QCOMPARE(got, Money::parse(value));
 }
 
 void tst_Money::fromVariant_data()

@@ -3,6 +3,14 @@
 #include "common/ui/DataGrid.h"
 #include "search/ui/SearchGrid.h"
 
+namespace {
+
+// The discount columns, by the names the settings' captions address.
+const char *const rateNames[] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4",
+                                 "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
+
+} // namespace
+
 namespace BasketGrid {
 
 QList<GridColumn> columns(bool salesman)
@@ -83,9 +91,6 @@ QList<GridColumn> columns(bool salesman)
                        .caption = QStringLiteral("Birim"), .width = 50};
     list << GridColumn{.name = QStringLiteral("grdv_spt_ListeFiat"), .field = QStringLiteral("Liste_fiat"),
                        .caption = QStringLiteral("Liste Fiyatı"), .width = 85, .format = amount};
-    // The names the discount captions of the settings address.
-    static const char *const rateNames[] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4",
-                                            "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
     static const char *const rateCaptions[] = {"İsk1 %", "İsk2 %", "İsk3 %", "İsk1 %", "Kmp %", "KMP %", ""};
     for (int i = 0; i < 7; ++i)
         list << GridColumn{.name = QLatin1String(rateNames[i]), .field = QStringLiteral("ORAN%1").arg(i + 1),
@@ -123,8 +128,6 @@ void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum)
     set("grdv_spt_Birim", "kl_birim");
     set("grdv_spt_FabrikaStok", "kl_TedarikciDurum");
     set("grdv_spt_ListeFiat", "kl_liste_fiyati");
-    static const char *const rateNames[] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4",
-                                            "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
     for (int i = 0; i < 7; ++i)
         grid.setColumnVisible(QLatin1String(rateNames[i]), values.shows(QStringLiteral("kl_isk%1").arg(i + 1)));
     set("grdv_spt_NetMaliyet", "kl_net_maliyet");
@@ -132,14 +135,8 @@ void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum)
     set("grdv_spt_KdvliNetToplam", "kl_kdv_dahil_net_maliyet");
     set("grdv_spt_UreticiKodu", "kl_ureticikodu");
     set("grdv_spt_RafKodu", "kl_rafkodu");
-    const bool status = values.shows(QStringLiteral("kl_stok_durumu"));
-    grid.setColumnVisible(QStringLiteral("grdv_Spt_stokdurum"), status);
-    grid.setColumnVisible(QStringLiteral("grdv_Spt_stokdurum1"), status && stokDurum > 1);
-    grid.setColumnVisible(QStringLiteral("grdv_Spt_stokdurum2"), status && stokDurum == 3);
-    const bool balance = values.shows(QStringLiteral("kl_bakiye"));
-    grid.setColumnVisible(QStringLiteral("Grdv_Spt_Bakiye"), balance);
-    grid.setColumnVisible(QStringLiteral("Grdv_Spt_Bakiye1"), balance && stokDurum > 1);
-    grid.setColumnVisible(QStringLiteral("Grdv_Spt_Bakiye2"), balance && stokDurum == 3);
+    SearchGrid::applyWarehouseColumns(grid, values, stokDurum, QStringLiteral("grdv_Spt_stokdurum"),
+                                      QStringLiteral("Grdv_Spt_Bakiye"));
 }
 
 } // namespace BasketGrid

@@ -40,21 +40,6 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
     return l;
 }
 
-// An amount as the user types it, the Turkish way ("12,5", "1.250,00"); the
-// plain form with a point ("12.5") is taken too.
-std::optional<Money> typedAmount(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Money();
-    try {
-        if (auto m = Money::parseTurkish(t))
-            return m;
-        return Money::parse(t);
-    } catch (const std::overflow_error &) {
-        return std::nullopt;
-    }
-}
 
 QString amountText(Money value)
 {
@@ -340,7 +325,7 @@ void TfrmSiparisEkle::prepare()
 
 void TfrmSiparisEkle::discountEdited()
 {
-    const auto discount = typedAmount(edtCepIskonto->text());
+    const auto discount = Money::parseTyped(edtCepIskonto->text());
     if (!discount)
         return;
     edtFiyat->setText(amountText(OrderLineRules::priceForDiscount(m_info.NetFiat, *discount)));
@@ -348,7 +333,7 @@ void TfrmSiparisEkle::discountEdited()
 
 void TfrmSiparisEkle::priceEdited()
 {
-    const auto price = typedAmount(edtFiyat->text());
+    const auto price = Money::parseTyped(edtFiyat->text());
     if (!price)
         return;
     edtCepIskonto->setText(amountText(OrderLineRules::discountForPrice(m_info.NetFiat, *price)));
@@ -359,9 +344,9 @@ BasketLine TfrmSiparisEkle::line() const
     BasketLine l = m_setup.writer;
     l.stokKodu = m_info.StokKodu;
     l.miktar = Money::fromInteger(OrderLineRules::parseQuantity(edtMiktar->text()).value_or(0));
-    l.cepIsk = typedAmount(edtCepIskonto->text()).value_or(Money());
+    l.cepIsk = Money::parseTyped(edtCepIskonto->text()).value_or(Money());
     l.spNot = edtNot->text().left(Basket::MaxNote);
-    l.ozelFiyat = typedAmount(edtOzelFiyat->text()).value_or(Money());
+    l.ozelFiyat = Money::parseTyped(edtOzelFiyat->text()).value_or(Money());
     return l;
 }
 
@@ -390,7 +375,7 @@ bool TfrmSiparisEkle::tryAccept()
         message(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), 1);
         return false;
     }
-    const auto discount = typedAmount(edtCepIskonto->text());
+    const auto discount = Money::parseTyped(edtCepIskonto->text());
     const QString discountProblem = discount ? OrderLineRules::discountProblem(*discount, m_info.IskontoKisit,
                                                                                m_setup.discountRestricted)
                                              : QStringLiteral("İskonto 0 ile 100 arasında olmalı.");
@@ -399,7 +384,7 @@ bool TfrmSiparisEkle::tryAccept()
         message(discountProblem, 1);
         return false;
     }
-    const auto special = typedAmount(edtOzelFiyat->text());
+    const auto special = Money::parseTyped(edtOzelFiyat->text());
     if (!special || *special < Money()) {
         edtOzelFiyat->setFocus();
         message(QStringLiteral("Özel fiyat geçerli bir tutar olmalı."), 1);

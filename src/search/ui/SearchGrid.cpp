@@ -440,6 +440,19 @@ QList<GridColumn> columns(const Context &context)
     return list;
 }
 
+void applyWarehouseColumns(DataGrid &grid, const GridValues &values, int stokDurum, const QString &status,
+                           const QString &balance)
+{
+    const bool statusShown = values.shows(QStringLiteral("kl_stok_durumu"));
+    const bool balanceShown = values.shows(QStringLiteral("kl_bakiye"));
+    for (int w = 0; w < 3; ++w) {
+        const QString suffix = w == 0 ? QString() : QString::number(w);
+        const bool inUse = w == 0 || (w == 1 && stokDurum > 1) || (w == 2 && stokDurum == 3);
+        grid.setColumnVisible(status + suffix, statusShown && inUse);
+        grid.setColumnVisible(balance + suffix, balanceShown && inUse);
+    }
+}
+
 void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum)
 {
     const auto set = [&grid, &values](const char *name, const char *sw) {
@@ -470,14 +483,8 @@ void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum)
     set("grdAramaViewStokNot", "kl_stoknot");
     set("grdAramaViewDovizFiat", "kl_dovizfiat");
     set("grdAramaViewDovizTipi", "kl_doviztipi");
-    const bool status = values.shows(QStringLiteral("kl_stok_durumu"));
-    grid.setColumnVisible(QStringLiteral("grdAramaViewStokDurumu"), status);
-    grid.setColumnVisible(QStringLiteral("grdAramaViewStokDurumu1"), status && stokDurum > 1);
-    grid.setColumnVisible(QStringLiteral("grdAramaViewStokDurumu2"), status && stokDurum == 3);
-    const bool balance = values.shows(QStringLiteral("kl_bakiye"));
-    grid.setColumnVisible(QStringLiteral("grdAramaViewBakiye"), balance);
-    grid.setColumnVisible(QStringLiteral("grdAramaViewBakiye1"), balance && stokDurum > 1);
-    grid.setColumnVisible(QStringLiteral("grdAramaViewBakiye2"), balance && stokDurum == 3);
+    applyWarehouseColumns(grid, values, stokDurum, QStringLiteral("grdAramaViewStokDurumu"),
+                          QStringLiteral("grdAramaViewBakiye"));
     if (!values.kl_baslik.isEmpty())
         grid.setColumnCaption(QStringLiteral("grdAramaViewSizinFiat"), values.kl_baslik);
 }

@@ -61,6 +61,13 @@ struct Context
 // switchable columns shown (main warehouse only), the rest hidden.
 QList<GridColumn> columns(const Context &context);
 
+// The status and balance columns of the warehouses in use, named `status`
+// and `balance` followed by "", "1", "2": shown by kl_stok_durumu and
+// kl_bakiye, the second warehouse when `stokDurum` (STOKBAKIYECOLON) > 1, the
+// third when it is 3.
+void applyWarehouseColumns(DataGrid &grid, const GridValues &values, int stokDurum, const QString &status,
+                           const QString &balance);
+
 // Applies the column switches; `stokDurum` is STOKBAKIYECOLON (1 to 3).
 void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum);
 

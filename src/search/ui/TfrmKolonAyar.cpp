@@ -18,17 +18,6 @@ namespace {
 
 const QString kMultiplier = QStringLiteral(",0.00;-,0.00");
 
-std::optional<Money> typedAmount(const QString &text)
-{
-    try {
-        const QString t = text.trimmed();
-        if (auto m = Money::parseTurkish(t))
-            return m;
-        return Money::parse(t);
-    } catch (const std::overflow_error &) {
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -140,9 +129,8 @@ bool TfrmKolonAyar::values(GridValues &out)
 {
     out = m_loaded;
     out.kl_baslik = edtBaslik->text();
-    const auto carpan = edtCarpan->text().trimmed().isEmpty() ? std::optional<Money>(Money()) : typedAmount(edtCarpan->text());
-    const auto iskCarpan =
-        edtIskCarpan->text().trimmed().isEmpty() ? std::optional<Money>(Money()) : typedAmount(edtIskCarpan->text());
+    const auto carpan = Money::parseTyped(edtCarpan->text());
+    const auto iskCarpan = Money::parseTyped(edtIskCarpan->text());
     const Money largest = *Money::parse(u"99999.9999");
     if (!carpan || !iskCarpan || *carpan < Money() || *iskCarpan < Money() || *carpan > largest || *iskCarpan > largest) {
         message(QStringLiteral("Çarpan 0 ile 99.999,9999 arasında bir sayı olmalı."), 1);
