@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -222,6 +223,10 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     if (folder.isEmpty())
         folder = temporary.path();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
+        return 1;
+    }
 
     std::printf("Preparing %d rows x %d columns...\n", rows, columnCount);
     std::fflush(stdout);
@@ -248,6 +253,10 @@ int main(int argc, char *argv[])
         ourSeconds.push_back(o.seconds);
         plainPeak.push_back(p.peakMb);
         ourPeak.push_back(o.peakMb);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "a writer failed: no figures\n");
+        return 1;
     }
     // The machine may be shared: the fastest round shows each writer with the
     // least interference, the median what a user sees.
