@@ -239,6 +239,34 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QVERIFY(grand);
     QVERIFY(grand->text() != QStringLiteral("0,00"));
 
+    // Ctrl+M: the open baskets this salesman filled; choosing another
+    // customer there shows that customer's basket at once.
+    auto *ackSepetSecim = window.findChild<QAction *>(QStringLiteral("ackSepetSecim"));
+    QVERIFY(ackSepetSecim);
+    QCOMPARE(ackSepetSecim->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QString openBasket;
+    whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        auto *baskets = lookup->findChild<DataGrid *>(QStringLiteral("grdRehber"));
+        for (int row = 0; baskets && row < baskets->model()->rowCount(); ++row) {
+            const QString candidate = baskets->rowSet().value(row, QStringLiteral("cari_kodu")).toString();
+            if (candidate != chosen) {
+                baskets->setCurrentRow(row);
+                openBasket = candidate;
+                break;
+            }
+        }
+        QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    ackSepetSecim->trigger();
+    QVERIFY(!openBasket.isEmpty());
+    QCOMPARE(wiring.user().CariKodu, openBasket);
+    QCOMPARE(basket->rowSet().rowCount(),
+             data.dbSirket.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SEPET WHERE cari_kodu = :c"),
+                                  {{QStringLiteral("c"), openBasket}})
+                 .toInt());
+    QVERIFY(basket->rowSet().rowCount() > 0);
+
     // "Alan Ayarları": unchecking "Bakiye" hides the balance columns of both
     // grids at once and stays on the salesman's row.
     auto *searchPage = window.findChild<SearchPage *>();
