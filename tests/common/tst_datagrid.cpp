@@ -121,7 +121,24 @@ private slots:
     void columnsBuiltAtRunTime_data();
     void columnsBuiltAtRunTime();
     void listsFilledFromData();
+    void captionsStayReadable();
 };
+
+void tst_DataGrid::captionsStayReadable()
+{
+    DataGrid grid;
+    grid.setColumns({{.name = QStringLiteral("colDepo"), .field = QStringLiteral("d"), .caption = QStringLiteral("M"),
+                      .width = 12},
+                     {.name = QStringLiteral("colGenis"), .field = QStringLiteral("g"), .caption = QStringLiteral("A"),
+                      .width = 400}});
+    grid.keepCaptionsReadable();
+    const int narrow = grid.columnWidth(0);
+    QVERIFY(narrow >= 12);
+    grid.setColumnCaption(QStringLiteral("colDepo"), QStringLiteral("MERKEZ DEPO STOK DURUMU"));
+    QVERIFY(grid.columnWidth(0) > narrow);
+    QVERIFY(grid.columnWidth(0) >= grid.fontMetrics().horizontalAdvance(QStringLiteral("MERKEZ DEPO STOK DURUMU")));
+    QCOMPARE(grid.columnWidth(1), 400); // wide enough already
+}
 
 void tst_DataGrid::columnsBuiltAtRunTime_data()
 {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -151,6 +153,8 @@ void DataGrid::setColumns(QList<GridColumn> columns)
 {
     m_model->setColumns(std::move(columns));
     applyColumns();
+    if (m_fitCaptions)
+        fitColumnsToCaptions();
 }
 
 void DataGrid::addDataColumn(const QString &caption, const QString &field, int width, GridColumn::Editor editor,
@@ -189,6 +193,36 @@ bool DataGrid::addFooterTotal(const QString &field, const QString &label, int ki
         }
     }
     return false;
+}
+
+void DataGrid::keepCaptionsReadable()
+{
+    m_fitCaptions = true;
+    fitColumnsToCaptions();
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &DataGrid::fitColumnsToCaptions,
+            Qt::UniqueConnection);
+}
+
+void DataGrid::fitColumnsToCaptions()
+{
+    QHeaderView *header = horizontalHeader();
+    QStringList widths;
+    const QList<GridColumn> &list = columns();
+    for (int i = 0; i < list.size(); ++i) {
+        const GridColumn &c = list.at(i);
+        if (c.caption.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = i;
+        option.text = c.caption;
+        option.textAlignment = header->defaultAlignment();
+        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (c.width < needed)
+            widths << c.name + u'=' + QString::number(needed);
+    }
+    if (!widths.isEmpty())
+        restoreColumnWidths(widths.join(u';').toUtf8());
 }
 
 void DataGrid::applyColumns()

@@ -79,6 +79,11 @@ public:
     // Asks the row rule again for every row (after the settings it reads changed).
     void refreshStyles();
 
+    // Widens every column whose default width is narrower than its caption,
+    // now and whenever the captions or the columns change (captions the
+    // settings give later); new rows change nothing.
+    void keepCaptionsReadable();
+
     // Every row the same height in pixels.
     void setFixedRowHeight(int height);
     int fixedRowHeight() const;
@@ -127,6 +132,7 @@ protected:
 
 private:
     void applyColumns();
+    void fitColumnsToCaptions();
     void updateFooter();
 
     RowSetModel *m_ownRows;
@@ -136,4 +142,5 @@ private:
     QAction *m_exportAction;
     QWidget *m_footer;
     std::function<void(const GridExportData &)> m_exportHandler;
+    bool m_fitCaptions = false;
 };

@@ -92,6 +92,7 @@ BasketPage::BasketPage(Database &db, Hooks hooks, QWidget *parent)
     GridSepet->setObjectName(QStringLiteral("GridSepet"));
     GridSepet->setColumns(BasketGrid::columns(false));
     GridSepet->setHeaderHeight(35);
+    GridSepet->keepCaptionsReadable();
     GridSepet->setRowStyleRule(
         [this](const RowSet &rows, int row) { return SearchGrid::rowStyle(rows, row, m_campaign, m_renk); });
     connect(GridSepet, &DataGrid::rowDoubleClicked, this, &BasketPage::onDoubleClick);

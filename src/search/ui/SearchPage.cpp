@@ -23,7 +23,6 @@
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QStyleOptionHeader>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,8 +160,7 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     m_grid->setHeaderHeight(35);
     // Every caption readable at the column's default width, also the
     // captions the settings give later.
-    fitColumnsToCaptions();
-    connect(m_grid->gridModel(), &QAbstractItemModel::headerDataChanged, this, &SearchPage::fitColumnsToCaptions);
+    m_grid->keepCaptionsReadable();
     m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule(
         [this](const RowSet &rows, int row) { return SearchGrid::rowStyle(rows, row, m_campaign, m_renk); });
@@ -392,28 +390,6 @@ void SearchPage::actBul()
         m_grid->setFocus();
 }
 
-void SearchPage::fitColumnsToCaptions()
-{
-    QHeaderView *header = m_grid->horizontalHeader();
-    QStringList widths;
-    const QList<GridColumn> &columns = m_grid->columns();
-    for (int i = 0; i < columns.size(); ++i) {
-        const GridColumn &c = columns.at(i);
-        if (c.caption.isEmpty())
-            continue;
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.section = i;
-        option.text = c.caption;
-        option.textAlignment = header->defaultAlignment();
-        const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
-        if (c.width < needed)
-            widths << c.name + u'=' + QString::number(needed);
-    }
-    if (!widths.isEmpty())
-        m_grid->restoreColumnWidths(widths.join(u';').toUtf8());
-}
-
 void SearchPage::showRows(const RowSet &rows)
 {
     {
@@ -552,7 +528,6 @@ void SearchPage::setCatalogueView(bool on)
             columns[i].visible = m_grid->isColumnVisible(columns[i].name);
     }
     m_grid->setColumns(columns);
-    fitColumnsToCaptions();
     m_grid->setFixedRowHeight(on ? 150 : m_listRowHeight);
 }
 

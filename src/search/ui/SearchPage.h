@@ -131,7 +131,6 @@ private:
     // stands for that entry.
     QString supplierBrand() const;
     // Widens the columns whose caption does not fit their width.
-    void fitColumnsToCaptions();
     void loadModels();
     void loadSubGroups();
     void showRows(const RowSet &rows);
