@@ -10,6 +10,9 @@ bin=$PWD/build/bin
 if [ ! -f "$bin/dernova-demo.db" ]; then
     echo "Creating the demo store $bin/dernova-demo.db ..."
     "$bin/dernova-admin" create --sqlite "$bin/dernova-demo.db" --demo
+else
+    # A store made by an older build gets the schema steps it misses.
+    "$bin/dernova-admin" migrate --sqlite "$bin/dernova-demo.db"
 fi
 if [ ! -f "$bin/Ayarlar.ini" ]; then
     "$bin/dernova-admin" write-ini --ini "$bin/Ayarlar.ini" --sqlite "$bin/dernova-demo.db"

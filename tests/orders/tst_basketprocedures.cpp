@@ -1,5 +1,7 @@
 #include "BasketFixture.h"
 
+#include "data/DbError.h"
+#include "data/Migrations.h"
 #include "search/SearchProcedures.h"
 #include "search/StockInfoProcedures.h"
 
@@ -49,6 +51,8 @@ private slots:
     void orderBalanceGoesInOnce();
     void concurrentWritersLeaveOneRow_data() { TestStore::addBackends(); }
     void concurrentWritersLeaveOneRow();
+    void upgradeKeepsTheFirstOfDoubleRows_data() { TestStore::addBackends(); }
+    void upgradeKeepsTheFirstOfDoubleRows();
     void zeroPriceCampaignIsNoCampaign_data() { TestStore::addBackends(); }
     void zeroPriceCampaignIsNoCampaign();
 };
@@ -370,6 +374,30 @@ void TestBasketProcedures::concurrentWritersLeaveOneRow()
         QCOMPARE(basketRows(store.db(), QStringLiteral("AB-100")), 1);
         QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARISBAKIYEISLEM")).toInt(), 1);
     }
+}
+
+// A store written by an older program may hold a product twice in one
+// basket: the upgrade keeps the first row (the one every reader took) and
+// from then on the store refuses a second one.
+void TestBasketProcedures::upgradeKeepsTheFirstOfDoubleRows()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    Migrations(db).apply(8);
+    Database::Statement row(db, QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, kayit_id) "
+                                               "VALUES (?, ?, ?, ?)"));
+    row.exec({Customer, QStringLiteral("X9"), 3, Customer});
+    row.exec({Customer, QStringLiteral("X9"), 8, QStringLiteral("P01")});
+    row.exec({Customer, QStringLiteral("AB-100"), 1, Customer});
+    row.exec({OtherCustomer, QStringLiteral("X9"), 5, OtherCustomer});
+    Migrations(db).apply();
+    const RowSet rows = db.query(QStringLiteral("SELECT cari_kodu, stok_kodu, miktar, kayit_id FROM TB_SEPET "
+                                                "ORDER BY inckeyno"));
+    QCOMPARE(rows.rowCount(), 3);
+    QCOMPARE(rows.value(0, 1).toString(), QStringLiteral("X9"));
+    QCOMPARE(amount(rows, 0, "miktar"), m("3"));
+    QCOMPARE(rows.value(0, 3).toString(), Customer);
+    QVERIFY_THROWS_EXCEPTION(DbError, row.exec({Customer, QStringLiteral("X9"), 1, Customer}));
 }
 
 // A net-price campaign without a price is no campaign: the normal net price
