@@ -179,27 +179,6 @@ QString generalDouble(double value)
     return joinDecimal(d);
 }
 
-QStringList splitSections(const QString &pattern)
-{
-    QStringList sections;
-    QString current;
-    QChar quote;
-    for (QChar c : pattern) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            sections << current;
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    sections << current;
-    return sections;
-}
 
 // One section of a number pattern, read into its parts.
 struct Layout {
@@ -342,7 +321,7 @@ QString formatDecimal(const Decimal &value, const QString &pattern, const std::o
     if (pattern.isEmpty())
         return general(value);
 
-    const QStringList sections = splitSections(pattern);
+    const QStringList sections = Format::sections(pattern);
     const QString positive = sections.at(0);
     const QString negative = sections.size() > 1 ? sections.at(1) : QString();
     const QString zero = sections.size() > 2 ? sections.at(2) : QString();
@@ -581,6 +560,47 @@ QString date(const QDateTime &dateTime, const QString &pattern)
     if (!dateTime.isValid())
         return QString();
     return formatDateTime(dateTime.date(), dateTime.time(), pattern);
+}
+
+QStringList sections(const QString &pattern)
+{
+    QStringList parts;
+    QString current;
+    QChar quote;
+    for (QChar c : pattern) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            parts << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    parts << current;
+    return parts;
+}
+
+bool isChecked(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return !value.value<Money>().isZero();
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble() != 0;
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool number = false;
+    const double n = text.toDouble(&number);
+    return number && n != 0;
 }
 
 bool isNumberPattern(const QString &pattern)

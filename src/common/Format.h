@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class Money;
@@ -63,6 +64,14 @@ inline const QString longTimePattern = QStringLiteral("hh:nn:ss");
 // pattern is a number pattern and the text is a number, as a date when the
 // pattern is a date pattern and the text an ISO date; other text is kept.
 QString value(const QVariant &value, const QString &pattern);
+
+// The pattern split into its sections at each ';' outside quotes (the
+// quotes stay in the sections).
+QStringList sections(const QString &pattern);
+
+// Whether a value shows as a ticked check box: true, "E" (evet), "true",
+// and numbers, amounts and numeric text other than zero; null is not ticked.
+bool isChecked(const QVariant &value);
 
 // True when the pattern holds a '0' or '#' digit placeholder outside quotes.
 bool isNumberPattern(const QString &pattern);

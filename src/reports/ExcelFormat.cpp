@@ -1,5 +1,7 @@
 #include "reports/ExcelFormat.h"
 
+#include "common/Format.h"
+
 #include <QStringList>
 
 namespace {
@@ -32,26 +34,6 @@ QString literal(const QString &text)
     if (open)
         out += u'"';
     return out;
-}
-
-// The pattern split at ';' outside quotes.
-QStringList sections(const QString &pattern)
-{
-    QStringList parts(1);
-    QChar quote;
-    for (QChar c : pattern) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            parts << QString();
-            continue;
-        }
-        parts.last() += c;
-    }
-    return parts;
 }
 
 // One section of a number pattern: literal text before and after the
@@ -111,7 +93,7 @@ namespace ExcelFormat {
 
 QString fromNumberPattern(const QString &pattern)
 {
-    const QStringList parts = sections(pattern);
+    const QStringList parts = Format::sections(pattern);
     if (parts.at(0).isEmpty())
         return {};
     const QString positive = numberSection(parts.at(0));

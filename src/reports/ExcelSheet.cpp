@@ -71,23 +71,6 @@ bool isoDateTime(const QString &text, QDate *date, QTime *time)
     return time->isValid();
 }
 
-bool isChecked(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    if (value.metaType() == QMetaType::fromType<Money>())
-        return !value.value<Money>().isZero();
-    if (value.typeId() != QMetaType::QString)
-        return value.toDouble() != 0;
-    const QString text = value.toString().trimmed();
-    if (text.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool number = false;
-    const double n = text.toDouble(&number);
-    return number && n != 0;
-}
-
 } // namespace
 
 double ExcelSheet::serial(const QDate &date, const QTime &time)
@@ -167,7 +150,7 @@ ExcelCell ExcelSheet::cell(int row, int column) const
         return cell;
     if (c.kind == ExcelColumn::Kind::CheckBox) {
         cell.type = ExcelCell::Type::Boolean;
-        cell.number = isChecked(value) ? 1 : 0;
+        cell.number = Format::isChecked(value) ? 1 : 0;
         return cell;
     }
 

@@ -62,7 +62,25 @@ private slots:
     void cardsShowTheRows();
     void doubleClickChoosesTheCustomer();
     void offWhileTheSettingIsOff();
+    void refreshListsTheActiveModeAgain();
 };
+
+void TestCustomerQuickPanel::refreshListsTheActiveModeAgain()
+{
+    CustomerQuickPanel p;
+    Loader loader;
+    p.setLoader(loader.fn());
+    modeButtons(p).at(1)->click();
+    p.refresh();
+    QCOMPARE(loader.queries.size(), 2);
+    QCOMPARE(loader.queries.last().mode, HizliCariMode::Basket);
+    QTest::keyClicks(p.searchBox(), QStringLiteral("oto"));
+    QTest::keyClick(p.searchBox(), Qt::Key_Return);
+    p.searchBox()->clear();
+    p.refresh(); // a search without text lists nothing
+    QCOMPARE(loader.queries.size(), 3);
+    QCOMPARE(p.mode(), HizliCariMode::Search);
+}
 
 void TestCustomerQuickPanel::layout()
 {

@@ -41,11 +41,6 @@ BasketPage *BasketWiring::page() const
     return m_page;
 }
 
-CustomerQuickPanel *BasketWiring::quickPanel() const
-{
-    return m_quickPanel;
-}
-
 void BasketWiring::install(SearchPage *searchPage)
 {
     if (m_page)
@@ -167,22 +162,8 @@ void BasketWiring::showBasket()
     if (m_hooks.programActive && !m_hooks.programActive())
         return;
     m_page->actSepetOpen();
-    if (m_user.isSalesman() && m_quickPanel && m_quickPanel->isVisible()) {
-        switch (m_quickPanel->mode()) {
-        case HizliCariMode::All:
-            m_quickPanel->showAll();
-            break;
-        case HizliCariMode::Basket:
-            m_quickPanel->showBasket();
-            break;
-        case HizliCariMode::Online:
-            m_quickPanel->showOnline();
-            break;
-        case HizliCariMode::Search:
-            m_quickPanel->showSearch();
-            break;
-        }
-    }
+    if (m_user.isSalesman() && m_quickPanel && m_quickPanel->isVisible())
+        m_quickPanel->refresh();
 }
 
 void BasketWiring::customerChanged()

@@ -43,9 +43,6 @@ public:
     void install(SearchPage *searchPage);
 
     BasketPage *page() const;
-    CustomerQuickPanel *quickPanel() const;
-    OrderEntry &orderEntry() { return *m_entry; }
-    TStokBilgi &stockInfo() { return *m_info; }
 
     // SiparisEkle of the main window.
     bool SiparisEkle(const QString &stokKodu, const QString &origin);

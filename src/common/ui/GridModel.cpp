@@ -50,24 +50,6 @@ bool isNumber(const QVariant &value)
     }
 }
 
-bool isChecked(const QVariant &value)
-{
-    if (value.isNull())
-        return false;
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    if (isNumber(value))
-        return value.toDouble() != 0;
-    // "E" (evet), "true", or numeric text other than zero ("1", "1.0000").
-    const QString text = value.toString().trimmed();
-    if (text.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool number = false;
-    const double n = text.toDouble(&number);
-    return number && n != 0;
-}
-
 Qt::Alignment alignmentOf(const GridColumn &column, const QVariant &value)
 {
     Qt::Alignment alignment = column.alignment;
@@ -384,7 +366,7 @@ QVariant GridModel::roleData(const QModelIndex &index, int role, const CellStyle
     case Qt::CheckStateRole:
         if (c.editor != Editor::CheckBox)
             return {};
-        return isChecked(value(row, index.column())) ? Qt::Checked : Qt::Unchecked;
+        return Format::isChecked(value(row, index.column())) ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
         if (!c.hint)
             return {};

@@ -99,6 +99,14 @@ void CustomerQuickPanel::showSearch()
     list(HizliCariMode::Search);
 }
 
+void CustomerQuickPanel::refresh()
+{
+    if (m_mode == HizliCariMode::Search)
+        showSearch();
+    else
+        list(m_mode);
+}
+
 void CustomerQuickPanel::list(HizliCariMode mode)
 {
     if (!m_listingEnabled || !m_loader) {

@@ -50,6 +50,8 @@ public slots:
     void showBasket();    // "Sepet"
     void showOnline();    // "Online"
     void showSearch();    // "Ara"
+    // Lists anew in the mode that is active.
+    void refresh();
 
 signals:
     void customerChosen(const QString &code);

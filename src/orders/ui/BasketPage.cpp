@@ -250,11 +250,6 @@ bool BasketPage::isEmpty() const
     return !m_open || m_result.rows.isEmpty();
 }
 
-QString BasketPage::notes() const
-{
-    return memNotlar->toPlainText().left(MaxNotes);
-}
-
 BasketView BasketPage::view() const
 {
     BasketView v = m_hooks.user ? m_hooks.user() : BasketView();

@@ -72,12 +72,9 @@ public:
     void setTumu(bool tumu);
 
     const BasketResult &result() const { return m_result; }
-    BasketTotals totals() const { return m_result.totals; }
     bool isEmpty() const;
-    QString notes() const;
 
     DataGrid *grid() const { return GridSepet; }
-    QComboBox *shippingPlace() const { return cmbSevkiyatYeri; }
     // Puts a panel on the left of the page (the quick customer list).
     void setSidePanel(QWidget *panel);
     void setRowColours(const QColor &campaign, const QColor &renk1, const QColor &renk2, const QColor &renk3);
