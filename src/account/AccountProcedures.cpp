@@ -1,0 +1,315 @@
+#include "account/AccountProcedures.h"
+
+#include "data/Database.h"
+
+#include <QDateTime>
+#include <QMap>
+
+#include <tuple>
+
+namespace {
+
+Money amount(const QVariant &value)
+{
+    return Money::fromVariant(value).value_or(Money());
+}
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QVariant date(const QVariant &value)
+{
+    const QDate d = Account::toDate(value);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+RowSet readOnly(Database &db, const QString &sql, const QVariantMap &params = {})
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    RowSet rows = db.query(sql, params);
+    tx.commit();
+    return rows;
+}
+
+// The customer's movements with what the portal holds of the sales invoices
+// among them, in the order the balance runs.
+enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MUuid, MTip };
+
+RowSet movements(Database &db, const QString &cariKod)
+{
+    return db.query(QStringLiteral(
+                        "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, h.BORC, h.ALACAK, "
+                        "h.HAREKET_TURU, e.UUID, e.TIP FROM TBLCAHAR h "
+                        "LEFT JOIN TB_EBELGE e ON e.FATIRS_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
+                        "AND h.HAREKET_TURU IN ('B', 'C') AND h.FTIRSIP = '1' "
+                        "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
+                    {{QStringLiteral("cari"), cariKod}});
+}
+
+// The running balance of each movement and the two totals.
+struct Running
+{
+    QList<Money> balance;
+    Money borc;
+    Money alacak;
+};
+
+Running runBalance(const RowSet &rows)
+{
+    Running r;
+    r.balance.reserve(rows.rowCount());
+    Money balance;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const Money borc = amount(rows.value(i, MBorc));
+        const Money alacak = amount(rows.value(i, MAlacak));
+        r.borc += borc;
+        r.alacak += alacak;
+        balance += borc - alacak;
+        r.balance << balance;
+    }
+    return r;
+}
+
+QString cut(const QVariant &value, int size)
+{
+    return text(value).left(size);
+}
+
+} // namespace
+
+namespace Account {
+
+QString periodText(const QDate &d)
+{
+    return d.toString(QStringLiteral("MM.yyyy"));
+}
+
+BalanceDisplay balanceDisplay(Money tBorc, Money tAlacak)
+{
+    const Money difference = tBorc - tAlacak;
+    if (difference > Money())
+        return {difference, QStringLiteral("Borç Bakiye")};
+    return {-difference, QStringLiteral("Alacak Bakiye")};
+}
+
+QDate toDate(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    const QString s = value.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    return d;
+}
+
+} // namespace Account
+
+namespace Procedures {
+
+CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet found = movements(db, cariKod);
+    tx.commit();
+
+    const Running run = runBalance(found);
+    CariHareketResult result;
+    result.rows = RowSet({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
+                          QStringLiteral("PLASIYER_KODU"), QStringLiteral("VADE_TARIHI"), QStringLiteral("BORC"),
+                          QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"), QStringLiteral("EBELGE"),
+                          QStringLiteral("UUID"), QStringLiteral("TIP"), QStringLiteral("HAREKET_TURU")});
+    result.rows.reserve(found.rowCount());
+    for (int i = 0; i < found.rowCount(); ++i) {
+        const QString uuid = text(found.value(i, MUuid));
+        result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)),
+                            text(found.value(i, MAciklama)), text(found.value(i, MPlasiyer)),
+                            date(found.value(i, MVade)), amount(found.value(i, MBorc)).toVariant(),
+                            amount(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
+                            uuid.isEmpty() ? QString() : QStringLiteral("Getir"), uuid,
+                            text(found.value(i, MTip)), text(found.value(i, MTur))});
+    }
+    result.tBorc = run.borc;
+    result.tAlacak = run.alacak;
+    return result;
+}
+
+RowSet ap_GetAylikBorc(Database &db, const QString &cariKod, const QDate &today)
+{
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QDate first = thisMonth.addMonths(-11);
+    const RowSet found = readOnly(db,
+                                  QStringLiteral("SELECT TARIH, BORC FROM TBLCAHAR WHERE CARI_KOD = :cari "
+                                                 "AND TARIH >= :von AND TARIH < :bis AND BORC <> 0"),
+                                  {{QStringLiteral("cari"), cariKod},
+                                   {QStringLiteral("von"), first},
+                                   {QStringLiteral("bis"), thisMonth.addMonths(1)}});
+    QMap<QString, Money> perMonth;
+    for (int i = 0; i < found.rowCount(); ++i) {
+        const QDate d = Account::toDate(found.value(i, 0));
+        if (d.isValid())
+            perMonth[Account::periodText(d)] += amount(found.value(i, 1));
+    }
+    RowSet out({QStringLiteral("SURE"), QStringLiteral("BORCT")});
+    out.reserve(12);
+    for (int m = 0; m < 12; ++m) {
+        const QString period = Account::periodText(thisMonth.addMonths(-m));
+        out.addRow({period, perMonth.value(period).toVariant()});
+    }
+    return out;
+}
+
+CariHareketDokumu ap_CariHareketDokumu(Database &db, const QString &cariKod)
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet found = movements(db, cariKod);
+    const RowSet card = db.query(QStringLiteral("SELECT cari_isim, ADRES1, IL, ILCE, tel1 FROM TB_CARISABIT "
+                                                "WHERE cari_kod = :cari"),
+                                 {{QStringLiteral("cari"), cariKod}});
+    tx.commit();
+
+    const Running run = runBalance(found);
+    CariHareketDokumu result;
+    result.rows = RowSet({QStringLiteral("tarih"), QStringLiteral("BELGE_NO"), QStringLiteral("VADE_TARIHI"),
+                          QStringLiteral("BORC"), QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"),
+                          QStringLiteral("aciklama")});
+    result.rows.reserve(found.rowCount());
+    for (int i = 0; i < found.rowCount(); ++i) {
+        result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)), date(found.value(i, MVade)),
+                            amount(found.value(i, MBorc)).toVariant(), amount(found.value(i, MAlacak)).toVariant(),
+                            run.balance.at(i).toVariant(), text(found.value(i, MAciklama))});
+    }
+    result.tBorc = run.borc;
+    result.tAlacak = run.alacak;
+    if (!card.isEmpty()) {
+        result.cariIsim = cut(card.value(0, 0), 100);
+        result.cariAdres = cut(card.value(0, 1), 100);
+        result.cariIl = cut(card.value(0, 2), 30);
+        result.cariIlce = cut(card.value(0, 3), 30);
+        result.cariTel = cut(card.value(0, 4), 30);
+    }
+    return result;
+}
+
+RowSet ap_CekSenet(Database &db, const QString &cariKod)
+{
+    const RowSet found = readOnly(
+        db,
+        QStringLiteral("SELECT CASE WHEN TUR = 'C' THEN 'Müşteri Çeki' ELSE 'Müşteri Senedi' END, EVRAKNO, VADETARIH, "
+                       "ASIL_BORCLU, TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, SERINO FROM TBLCEKSENET "
+                       "WHERE CARI_KOD = :cari AND DURUM = 'B' ORDER BY VADETARIH, INCKEYNO"),
+        {{QStringLiteral("cari"), cariKod}});
+    RowSet out({QStringLiteral("EVRAK_TIPI"), QStringLiteral("EVRAKNO"), QStringLiteral("VADETARIH"),
+                QStringLiteral("ASIL_BORCLU"), QStringLiteral("TUTAR"), QStringLiteral("EVRAK_BILGI"),
+                QStringLiteral("CIRO_TARIH"), QStringLiteral("CIRO_ISIM"), QStringLiteral("SERINO")});
+    out.reserve(found.rowCount());
+    for (int i = 0; i < found.rowCount(); ++i) {
+        out.addRow({text(found.value(i, 0)), text(found.value(i, 1)), date(found.value(i, 2)),
+                    text(found.value(i, 3)), amount(found.value(i, 4)).toVariant(), text(found.value(i, 5)),
+                    date(found.value(i, 6)), text(found.value(i, 7)), text(found.value(i, 8))});
+    }
+    return out;
+}
+
+RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
+{
+    // The store sums per customer, kind and day; the months are folded here,
+    // where a date's month reads the same on both stores.
+    QString sql = QStringLiteral(
+        "SELECT f.CARI_KODU, c.cari_isim, c.VERGI_DAIRESI, c.VERGI_NUMARASI, f.FTIRSIP, f.TARIH, COUNT(*), "
+        "SUM(f.GENELTOPLAM - f.KDV) FROM TBLFATUIRS f LEFT JOIN TB_CARISABIT c ON c.cari_kod = f.CARI_KODU "
+        "WHERE f.FTIRSIP IN ('1', '2')");
+    QVariantMap params;
+    if (cariKod) {
+        sql += QStringLiteral(" AND f.CARI_KODU = :cari");
+        params.insert(QStringLiteral("cari"), *cariKod);
+    }
+    sql += QStringLiteral(" GROUP BY f.CARI_KODU, c.cari_isim, c.VERGI_DAIRESI, c.VERGI_NUMARASI, f.FTIRSIP, f.TARIH");
+    const RowSet found = readOnly(db, sql, params);
+
+    struct Month
+    {
+        QString isim, daire, vergiNo;
+        int adet = 0;
+        Money net;
+    };
+    // customer, year-month, kind
+    QMap<std::tuple<QString, int, QString>, Month> months;
+    for (int i = 0; i < found.rowCount(); ++i) {
+        const QDate d = Account::toDate(found.value(i, 5));
+        const auto key = std::make_tuple(text(found.value(i, 0)), d.year() * 100 + d.month(),
+                                         text(found.value(i, 4)) == QLatin1String("1") ? QStringLiteral("BS")
+                                                                                       : QStringLiteral("BA"));
+        Month &m = months[key];
+        m.isim = text(found.value(i, 1));
+        m.daire = text(found.value(i, 2));
+        m.vergiNo = text(found.value(i, 3));
+        m.adet += found.value(i, 6).toInt();
+        m.net += amount(found.value(i, 7));
+    }
+    RowSet out({QStringLiteral("CARI_KODU"), QStringLiteral("CARI_ISIM"), QStringLiteral("vergi_dairesi"),
+                QStringLiteral("vergi_no"), QStringLiteral("AY"), QStringLiteral("BELGE_ADEDI"), QStringLiteral("TIP"),
+                QStringLiteral("NETTOPLAM")});
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        const Month &m = it.value();
+        if (m.net < Account::BabsThreshold)
+            continue;
+        const int ym = std::get<1>(it.key());
+        out.addRow({std::get<0>(it.key()), m.isim, m.daire, m.vergiNo,
+                    Account::periodText(QDate(ym / 100, ym % 100, 1)), m.adet, std::get<2>(it.key()),
+                    m.net.toVariant()});
+    }
+    return out;
+}
+
+RowSet ap_BankaBilgileri(Database &db)
+{
+    return readOnly(db, QStringLiteral("SELECT banka_adi, subesi, hesap_no, iban_no, aciklama FROM TB_BANKAHESAP "
+                                       "ORDER BY SIRA"));
+}
+
+RowSet ap_Puan(Database &db, const QString &cariKod)
+{
+    const RowSet found = readOnly(db,
+                                  QStringLiteral("SELECT TARIH, BELGE_NO, ACIKLAMA, PUAN FROM TB_PUAN "
+                                                 "WHERE CARI_KOD = :cari ORDER BY TARIH, INCKEYNO"),
+                                  {{QStringLiteral("cari"), cariKod}});
+    RowSet out({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"), QStringLiteral("PUAN")});
+    out.reserve(found.rowCount());
+    for (int i = 0; i < found.rowCount(); ++i) {
+        out.addRow({date(found.value(i, 0)), text(found.value(i, 1)), text(found.value(i, 2)),
+                    amount(found.value(i, 3)).toVariant()});
+    }
+    return out;
+}
+
+EBelgeBilgi ap_eBelgeBilgi(Database &db, const QString &belgeNo, const QString &cariKod)
+{
+    const RowSet found = readOnly(db,
+                                  QStringLiteral("SELECT TIP, UUID FROM TB_EBELGE WHERE FATIRS_NO = :no "
+                                                 "AND CARI_KOD = :cari"),
+                                  {{QStringLiteral("no"), belgeNo}, {QStringLiteral("cari"), cariKod}});
+    EBelgeBilgi b;
+    if (!found.isEmpty()) {
+        b.tip = text(found.value(0, 0));
+        b.uuid = text(found.value(0, 1));
+        b.found = true;
+    }
+    return b;
+}
+
+int af_EBelge(Database &db, const QString &fatirsNo, const QString &cariKod)
+{
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_EBELGE WHERE FATIRS_NO = :no AND CARI_KOD = :cari"),
+                                {{QStringLiteral("no"), fatirsNo}, {QStringLiteral("cari"), cariKod}})
+                          .toInt();
+    tx.commit();
+    return count;
+}
+
+} // namespace Procedures
