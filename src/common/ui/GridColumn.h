@@ -57,7 +57,7 @@ struct GridColumn {
     Qt::Alignment alignment = {}; // none: numbers right, checks, icons and pictures centred, text left
     bool visible = true;          // hidden columns stay in the model and the export
     Editor editor = Editor::Text;
-    std::function<QIcon(const QVariant &value)> icon = {};                // Icon columns
+    std::function<QIcon(const QVariant &value)> icon = {};                // Icon columns; beside the text of Text columns
     std::function<QString(const RowSet &rows, int row)> hint = {};       // cell tooltip, asked on demand
     std::function<CellStyle(const RowSet &rows, int row)> cellStyle = {}; // per-cell look, over the row's
     CellStyle style = {};         // fixed look of the column (e.g. a cost column)

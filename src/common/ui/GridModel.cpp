@@ -357,7 +357,9 @@ QVariant GridModel::roleData(const QModelIndex &index, int role, const CellStyle
     case EditorRole:
         return int(c.editor);
     case Qt::DecorationRole:
-        if (c.editor == Editor::Icon && c.icon) {
+        // An icon column shows only the icon; a text column with an icon
+        // callback shows the icon before its text.
+        if ((c.editor == Editor::Icon || c.editor == Editor::Text) && c.icon) {
             const QIcon icon = c.icon(value(row, index.column()));
             if (!icon.isNull())
                 return icon;
