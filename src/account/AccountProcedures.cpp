@@ -220,15 +220,17 @@ RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
     // The store sums per customer, kind and day; the months are folded here,
     // where a date's month reads the same on both stores.
     QString sql = QStringLiteral(
-        "SELECT f.CARI_KODU, c.cari_isim, c.VERGI_DAIRESI, c.VERGI_NUMARASI, f.FTIRSIP, f.TARIH, COUNT(*), "
-        "SUM(f.GENELTOPLAM - f.KDV) FROM TBLFATUIRS f LEFT JOIN TB_CARISABIT c ON c.cari_kod = f.CARI_KODU "
+        "SELECT f.CARI_KODU, COALESCE(c.cari_isim, n.CARI_ISIM), n.VERGI_DAIRESI, n.VERGI_NUMARASI, f.FTIRSIP, "
+        "f.TARIH, COUNT(*), SUM(f.GENELTOPLAM - f.KDV) FROM TBLFATUIRS f "
+        "LEFT JOIN TB_CARISABIT c ON c.cari_kod = f.CARI_KODU LEFT JOIN TBLCASABIT n ON n.CARI_KOD = f.CARI_KODU "
         "WHERE f.FTIRSIP IN ('1', '2')");
     QVariantMap params;
     if (cariKod) {
         sql += QStringLiteral(" AND f.CARI_KODU = :cari");
         params.insert(QStringLiteral("cari"), *cariKod);
     }
-    sql += QStringLiteral(" GROUP BY f.CARI_KODU, c.cari_isim, c.VERGI_DAIRESI, c.VERGI_NUMARASI, f.FTIRSIP, f.TARIH");
+    sql += QStringLiteral(" GROUP BY f.CARI_KODU, c.cari_isim, n.CARI_ISIM, n.VERGI_DAIRESI, n.VERGI_NUMARASI, "
+                          "f.FTIRSIP, f.TARIH");
     const RowSet found = readOnly(db, sql, params);
 
     struct Month

@@ -79,7 +79,8 @@ RowSet ap_CekSenet(Database &db, const QString &cariKod);
 // invoices and their net total (GENELTOPLAM - KDV).  BS are the sales
 // invoices (FTIRSIP '1'), BA the purchase invoices ('2').  Only the
 // customer-months of a kind whose net total reaches BabsThreshold are
-// listed, as the forms ask.  Columns CARI_KODU, CARI_ISIM, vergi_dairesi,
+// listed, as the forms ask.  The tax office and number come from the ERP's
+// customer card (TBLCASABIT).  Columns CARI_KODU, CARI_ISIM, vergi_dairesi,
 // vergi_no, AY ("MM.yyyy"), BELGE_ADEDI, TIP ("BS" or "BA"), NETTOPLAM;
 // ordered by customer, month (oldest first) and kind.  Without a customer
 // code (std::nullopt) every customer is listed.

@@ -48,9 +48,11 @@ inline void fill(Database &db)
 {
     Migrations(db).apply();
     Database::Transaction tx(db);
-    db.exec(QStringLiteral("INSERT INTO TB_CARISABIT (cari_kod, cari_isim, ADRES1, IL, ILCE, tel1, VERGI_DAIRESI, "
-                           "VERGI_NUMARASI, sifre3) VALUES (:k, :n, 'Halaskargazi Cad. 1', 'İSTANBUL', 'ŞİŞLİ', "
-                           "'0212 000 00 00', 'ŞİŞLİ VD', '1234567890', :p)"),
+    db.exec(QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, VERGI_DAIRESI, VERGI_NUMARASI) "
+                           "VALUES (:k, :n, 'ŞİŞLİ VD', '1234567890')"),
+            {{QStringLiteral("k"), Customer}, {QStringLiteral("n"), CustomerName}});
+    db.exec(QStringLiteral("INSERT INTO TB_CARISABIT (cari_kod, cari_isim, ADRES1, IL, ILCE, tel1, sifre3) "
+                           "VALUES (:k, :n, 'Halaskargazi Cad. 1', 'İSTANBUL', 'ŞİŞLİ', '0212 000 00 00', :p)"),
             {{QStringLiteral("k"), Customer}, {QStringLiteral("n"), CustomerName},
              {QStringLiteral("p"), SifreOzeti(Password)}});
     db.exec(QStringLiteral("INSERT INTO TB_CARISABIT (cari_kod, cari_isim) VALUES ('120.01.002', 'KADIKÖY OTO')"));
