@@ -65,4 +65,11 @@ inline constexpr QLatin1String MailPort{"Port"};
 inline constexpr QLatin1String MailUser{"User"};
 inline constexpr QLatin1String MailRecipient{"Recipient"};
 
+// [EBelge]  PortalAdres base address of the e-document portal, e.g.
+//                       "https://ebelge.example.com" (plain); the environment
+//                       variable DERNOVA_EBELGE_PORTAL overrides it
+inline constexpr QLatin1String EBelge{"EBelge"};
+inline constexpr QLatin1String EBelgePortal{"PortalAdres"};
+inline constexpr QLatin1String EBelgePortalEnv{"DERNOVA_EBELGE_PORTAL"};
+
 } // namespace SettingsKeys

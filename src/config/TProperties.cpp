@@ -101,6 +101,14 @@ QString TProperties::ProgramKey() const
     return iniValue(SettingsKeys::Program, SettingsKeys::ProgramKey);
 }
 
+QString TProperties::EBelgePortal() const
+{
+    const QString fromEnvironment = qEnvironmentVariable(SettingsKeys::EBelgePortalEnv.data()).trimmed();
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return iniValue(SettingsKeys::EBelge, SettingsKeys::EBelgePortal).trimmed();
+}
+
 TProperties::Cipher TProperties::cipher() const
 {
     const QString programKey = ProgramKey().trimmed();

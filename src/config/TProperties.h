@@ -52,6 +52,9 @@ public:
     QString EmailPass() const;
     // The program key in the 6-bit text encoding.
     QString ProgramKey() const;
+    // Base address of the e-document portal: DERNOVA_EBELGE_PORTAL, else
+    // [EBelge] PortalAdres; empty when neither is set.
+    QString EBelgePortal() const;
     // [Connect] Driver; SQLite when missing.  Throws on an unknown name.
     Backend driver() const;
 

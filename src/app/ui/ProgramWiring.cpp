@@ -2,6 +2,7 @@
 
 #include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
+#include "app/ui/FinanceWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/BusyIndicator.h"
@@ -50,6 +51,11 @@ ProgramWiring::ProgramWiring(TfrmListeMain &window, TDataListeModul &data, Derno
 }
 
 ProgramWiring::~ProgramWiring() = default;
+
+FinanceWiring *ProgramWiring::finance() const
+{
+    return m_finance;
+}
 
 void ProgramWiring::install()
 {
@@ -213,8 +219,11 @@ CustomerSelection &ProgramWiring::customerSelection()
     h.customerState = [this] { return m_user.Durumu; };
     h.message = [](const QString &text, int kind) { MesajGoster(text, kind); };
     h.sameGroupTest = [this](const QString &key) { return CustomerLists::ayniCariVar(m_data.dbSirket, key); };
-    // The search page, the account movements and the due-date warnings hook
-    // in here when their areas arrive.
+    h.clearAccountMovements = [this] {
+        if (m_finance)
+            m_finance->clearAccountMovements();
+    };
+    // The due-date warnings hook in here when their area arrives.
     m_selection = std::make_unique<CustomerSelection>(h);
     return *m_selection;
 }
@@ -255,6 +264,8 @@ void ProgramWiring::customerChanged(const QString &previous)
 {
     if (m_basket && m_user.CariKodu != previous)
         m_basket->customerChanged();
+    if (m_finance && m_user.CariKodu != previous)
+        m_finance->clearAccountMovements();
     if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
         return;
     if (m_searchPage->hasCriteria())
@@ -275,6 +286,10 @@ void ProgramWiring::preparePages()
 {
     prepareSearchPage();
     prepareBasketPage();
+    if (!m_finance) {
+        m_finance = new FinanceWiring(m_window, m_data.dbSirket, m_user, m_rights);
+        m_finance->install();
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BasketWiring;
+class FinanceWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
@@ -35,6 +36,8 @@ public:
 
     TProgramUser &user() { return m_user; }
     const TerminalRights &rights() const { return m_rights; }
+    // The finance area (the aging area reaches the statement and its page here).
+    FinanceWiring *finance() const;
 
 private:
     void installErrorCapture();
@@ -72,4 +75,5 @@ private:
     std::unique_ptr<CustomerSelection> m_selection;
     QPointer<SearchPage> m_searchPage;
     QPointer<BasketWiring> m_basket;
+    QPointer<FinanceWiring> m_finance;
 };
