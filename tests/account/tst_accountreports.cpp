@@ -1,8 +1,13 @@
 #include "AccountFixture.h"
 
+#include "../reports/PdfText.h"
+
 #include "account/AccountReports.h"
 #include "account/EBelgeLink.h"
 #include "account/InvoiceDetail.h"
+#include "reports/ReportRenderer.h"
+
+#include <QTemporaryDir>
 
 #include <QUrlQuery>
 #include <QtTest>
@@ -25,6 +30,8 @@ private slots:
     void invoiceReportSpellsTheTotal();
     void amountInWords_data();
     void amountInWords();
+    void reportsPrintAsWritten_data() { TestStore::addBackends(); }
+    void reportsPrintAsWritten();
 };
 
 void TestAccountReports::eDocumentAddressEncodesValues_data()
@@ -147,5 +154,32 @@ void TestAccountReports::amountInWords()
     QCOMPARE(AccountReports::amountInWords(*Money::parse(amount)), words);
 }
 
-QTEST_GUILESS_MAIN(TestAccountReports)
+// Both reports through the program's renderer, read back from the PDF: the
+// name with <&" prints as written, the invoice ends with its amount in words.
+void TestAccountReports::reportsPrintAsWritten()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Report statement = AccountReports::cariHareketReport(Procedures::ap_CariHareketDokumu(store.db(), Customer),
+                                                               Customer, QStringLiteral("Mirel"));
+    const RowSet h = InvoiceDetail::header(store.db(), QStringLiteral("F-10"), Customer, QDate(2026, 1, 10));
+    const RowSet l = InvoiceDetail::lines(store.db(), {QStringLiteral("F-10"), QStringLiteral("1"), Customer, 0});
+    const Report invoice = AccountReports::faturaReport(h, l, CustomerName, QStringLiteral("Mirel"));
+
+    for (const Report &report : {statement, invoice}) {
+        const QString path = dir.filePath(report.name + QStringLiteral(".pdf"));
+        QString error;
+        QVERIFY2(ReportRenderer::toPdf(report, path, &error), qPrintable(error));
+        const QString text = pdfPages(path).join(u'\n');
+        QVERIFY2(text.contains(CustomerName), qPrintable(text));
+        if (report.name == QLatin1String("FaturaReport"))
+            QVERIFY2(text.contains(QStringLiteral("YALNIZ : BİNYÜZSEKSEN.TL / ELLİ.KR")), qPrintable(text));
+        else
+            QVERIFY2(text.contains(QStringLiteral("1.280,50")), qPrintable(text));
+    }
+}
+
+QTEST_MAIN(TestAccountReports)
 #include "tst_accountreports.moc"

@@ -5,6 +5,7 @@
 #include "account/ui/FinancePage.h"
 #include "app/ui/TfrmListeMain.h"
 #include "config/TProperties.h"
+#include "reports/ui/ReportPreview.h"
 #include "session/TProgramUser.h"
 #include "session/TerminalRights.h"
 
@@ -107,7 +108,7 @@ void FinanceWiring::printReport(const Report &report)
     if (m_print)
         m_print(report);
     else
-        qWarning("FinanceWiring: no report preview is connected for %s", qPrintable(report.name));
+        ReportPreview::preview(report, &m_window);
 }
 
 void FinanceWiring::setAgingPage(QWidget *page)

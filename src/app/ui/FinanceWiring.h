@@ -40,8 +40,8 @@ public:
     // The account statement of a customer in print preview; nothing, and no
     // message, when the customer has no movements.
     void printStatement(const QString &cariKod);
-    // Every print of the area goes through here: the report to the renderer's
-    // preview (the print handler).
+    // Every print of the area goes through here: the report in the program's
+    // print preview (ReportPreview), or to the print handler when one is set.
     void printReport(const Report &report);
 
     // The aging area: the widget shown in tabYaslandirma, showing it (the
@@ -51,7 +51,7 @@ public:
     void setAgingHandler(std::function<void()> handler) { m_aging = std::move(handler); }
     // What "Önceki Sene " runs (the previous year's statement).
     void setPreviousYearHandler(std::function<void()> handler) { m_previousYear = std::move(handler); }
-    // Where printReport sends a report (the report preview).
+    // Where printReport sends a report instead of the preview (scripted runs, tests).
     void setPrintHandler(std::function<void(const Report &)> handler) { m_print = std::move(handler); }
 
     // The settings and rights as the page uses them now.
