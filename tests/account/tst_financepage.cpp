@@ -348,6 +348,12 @@ void TestFinancePage::refusedPasswordGoesBackToSearch()
     QCOMPARE(h.passwordAsks, 1);
     QCOMPARE(h.leftToSearch, 1);
     QVERIFY(!page.passwordGate().given());
+    // From the aging page "Finans" asks once too.
+    page.showAgingPage();
+    QCOMPARE(h.passwordAsks, 1);
+    page.btnFinansClick();
+    QCOMPARE(h.passwordAsks, 2);
+    QCOMPARE(h.leftToSearch, 2);
 }
 
 void TestFinancePage::passwordDialog_data()

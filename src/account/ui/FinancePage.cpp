@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -266,6 +267,8 @@ void FinancePage::setSettings(const FinanceSettings &settings)
 
 void FinancePage::applyVisibility()
 {
+    // Settings never count as showing a page (no loading, no password).
+    const QSignalBlocker quiet(pgcFinans);
     pgcFinans->setTabVisible(pgcFinans->indexOf(tabCariHareket), m_settings.hareketGorme);
     pgcFinans->setTabVisible(pgcFinans->indexOf(tabEvrakListesi), m_settings.beklemeEvrakGorme);
     pgcFinans->setTabVisible(pgcFinans->indexOf(tabPuan), m_settings.puanAktif);
@@ -295,12 +298,14 @@ void FinancePage::showAgingPage()
 void FinancePage::btnFinansClick()
 {
     m_gate.forget();
-    pgcFinans->setTabVisible(pgcFinans->indexOf(tabYaslandirma), false);
     QWidget *target = m_settings.hareketGorme ? tabCariHareket : tabBankaHesaplari;
-    if (pgcFinans->currentWidget() == target)
-        pageChanged(pgcFinans->currentIndex());
-    else
+    {
+        // One "shown" for the target, whatever page was in front before.
+        const QSignalBlocker quiet(pgcFinans);
         pgcFinans->setCurrentWidget(target);
+        pgcFinans->setTabVisible(pgcFinans->indexOf(tabYaslandirma), false);
+    }
+    pageChanged(pgcFinans->indexOf(target));
 }
 
 void FinancePage::tabFinansHide()
