@@ -4,10 +4,8 @@
 -- accounts, loyalty points, electronic documents).  The account pages, the
 -- aging, the stock movements and the purchase markers of the search read them.
 
--- Customer free-use fields shown on the aging page, and the tax office and
--- number of the BA/BS forms.
-ALTER TABLE TB_CARISABIT ADD COLUMN VERGI_DAIRESI VARCHAR(50);
-ALTER TABLE TB_CARISABIT ADD COLUMN VERGI_NUMARASI VARCHAR(15);
+-- Customer free-use fields shown on the aging page.  (The tax office and
+-- number of the BA/BS forms are in the ERP's card, TBLCASABIT.)
 ALTER TABLE TB_CARISABIT ADD COLUMN KULL2S VARCHAR(50);
 ALTER TABLE TB_CARISABIT ADD COLUMN KULL3S VARCHAR(50);
 ALTER TABLE TB_CARISABIT ADD COLUMN KULL4S VARCHAR(50);
