@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWiring.h"
 
+#include "app/ui/AgingWiring.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/TfrmListeMain.h"
@@ -213,8 +214,9 @@ CustomerSelection &ProgramWiring::customerSelection()
     h.customerState = [this] { return m_user.Durumu; };
     h.message = [](const QString &text, int kind) { MesajGoster(text, kind); };
     h.sameGroupTest = [this](const QString &key) { return CustomerLists::ayniCariVar(m_data.dbSirket, key); };
-    // The search page, the account movements and the due-date warnings hook
-    // in here when their areas arrive.
+    h.overdueDebtWarning = [this] { if (m_aging) m_aging->VadeKontrol(); };
+    h.dueTodayWarning = [this] { if (m_aging) m_aging->CekSenetUyari(); };
+    // The account movements hook in here when their area arrives.
     m_selection = std::make_unique<CustomerSelection>(h);
     return *m_selection;
 }
@@ -275,6 +277,10 @@ void ProgramWiring::preparePages()
 {
     prepareSearchPage();
     prepareBasketPage();
+    if (!m_aging) {
+        m_aging = new AgingWiring(m_window, m_data.dbSirket, m_user);
+        m_aging->install();
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }
@@ -411,6 +417,10 @@ void ProgramWiring::showSearchPage()
 void ProgramWiring::finishPages()
 {
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    if (m_aging) {
+        m_aging->VadeKontrol();
+        m_aging->CekSenetUyari();
+    }
 }
 
 void ProgramWiring::terminalRights()

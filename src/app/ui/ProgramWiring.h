@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AgingWiring;
 class BasketWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -72,4 +73,5 @@ private:
     std::unique_ptr<CustomerSelection> m_selection;
     QPointer<SearchPage> m_searchPage;
     QPointer<BasketWiring> m_basket;
+    QPointer<AgingWiring> m_aging;
 };
