@@ -21,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 #include "../BenchTools.h"
 
 namespace {
@@ -58,24 +60,35 @@ void fill(Database &db, int customers, int movements, int big)
     tx.commit();
 }
 
-void report(const QString &what, const QList<double> &ms)
+// Wall-clock and processor time of each round; on a shared machine the
+// processor time (this program and, for SQLite, the store it embeds) is the
+// steadier figure.
+struct Times
 {
-    out() << "  " << what.leftJustified(40) << " median " << QString::number(percentile(ms, 0.5), 'f', 2)
-          << " ms   p95 " << QString::number(percentile(ms, 0.95), 'f', 2) << " ms   (" << ms.size() << " runs)"
-          << Qt::endl;
+    QList<double> wall;
+    QList<double> cpu;
+};
+
+void report(const QString &what, const Times &t)
+{
+    out() << "  " << what.leftJustified(40) << " median " << QString::number(percentile(t.wall, 0.5), 'f', 2)
+          << " ms   p95 " << QString::number(percentile(t.wall, 0.95), 'f', 2) << " ms   cpu median "
+          << QString::number(percentile(t.cpu, 0.5), 'f', 2) << " ms   (" << t.wall.size() << " runs)" << Qt::endl;
 }
 
 template<typename F>
-QList<double> time(int rounds, F f)
+Times time(int rounds, F f)
 {
-    QList<double> ms;
+    Times times;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
+        const std::clock_t c = std::clock();
         t.start();
         f();
-        ms << msSince(t);
+        times.wall << msSince(t);
+        times.cpu << double(std::clock() - c) * 1000.0 / CLOCKS_PER_SEC;
     }
-    return ms;
+    return times;
 }
 
 void run(Database &db, const QString &label, int customers, int movements, int big, int rounds)
@@ -143,6 +156,7 @@ int main(int argc, char **argv)
     s.backend = Backend::Sqlite;
     s.database = p.isSet(QStringLiteral("sqlite")) ? p.value(QStringLiteral("sqlite"))
                                                    : dir.filePath(QStringLiteral("aging.db"));
+    s.commandTimeoutMs = 0;
     Database db;
     db.open(s, false);
     run(db, QStringLiteral("SQLite ") + s.database, customers, movements, big, rounds);

@@ -11,23 +11,30 @@ const QString Borc4 = QStringLiteral("CAST(ROUND(BORC * 10000) AS BIGINT)");
 const QString Alacak4 = QStringLiteral("CAST(ROUND(ALACAK * 10000) AS BIGINT)");
 const QString Order = QStringLiteral("COALESCE(VADE_TARIHI, TARIH) DESC, TARIH DESC, INCKEYNO DESC");
 
-// `balance4`: the balance in ten-thousandths, a bound value or the window sum.
-QString statement(const QString &codeCondition, const QString &balance4)
+// The debits of the customers `codeCondition` accepts that their balance may
+// still explain, with the balance in ten-thousandths: `balance4` is either a
+// bound value or, when empty, each customer's own balance from a grouped sum
+// (one window, the running sum of the newer debits, is all the store sorts).
+// `documents` false leaves out the texts and dates only the open-document
+// lists show: the bulk callers need the amounts and due dates alone, and the
+// narrower rows sort and travel faster.
+QString statement(const QString &codeCondition, const QString &balance4, bool documents)
 {
+    const QString balance = balance4.isEmpty()
+        ? QStringLiteral(" JOIN (SELECT CARI_KOD AS BAL_KOD, CAST(SUM(%1 - %2) AS BIGINT) AS BAL FROM TBLCAHAR"
+                         " WHERE %3 GROUP BY CARI_KOD) b ON b.BAL_KOD = m.CARI_KOD")
+              .arg(Borc4, Alacak4, codeCondition)
+        : QStringLiteral(" CROSS JOIN (SELECT %1 AS BAL) b").arg(balance4);
+    const QString texts = documents ? QStringLiteral(" BELGE_NO, ACIKLAMA,") : QString();
     return QStringLiteral(
-               "SELECT CARI_KOD, INCKEYNO, TARIH, VADE, BELGE_NO, ACIKLAMA, B4, BAL FROM ("
-               " SELECT CARI_KOD, INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH) AS VADE, BELGE_NO, ACIKLAMA,"
-               " %1 AS B4, %2 AS BAL,"
-               " SUM(%1) OVER (PARTITION BY CARI_KOD ORDER BY %3 ROWS UNBOUNDED PRECEDING) - %1 AS NEWER"
-               " FROM TBLCAHAR WHERE %4) m"
-               " WHERE B4 > 0 AND NEWER < BAL"
-               " ORDER BY CARI_KOD, VADE DESC, TARIH DESC, INCKEYNO DESC")
-        .arg(Borc4, balance4, Order, codeCondition);
-}
-
-QString windowBalance()
-{
-    return QStringLiteral("CAST(SUM(%1 - %2) OVER (PARTITION BY CARI_KOD) AS BIGINT)").arg(Borc4, Alacak4);
+               "SELECT m.*, b.BAL FROM ("
+               " SELECT CARI_KOD, INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH) AS VADE,%5"
+               " %1 AS B4,"
+               " SUM(%1) OVER (PARTITION BY CARI_KOD ORDER BY %2 ROWS UNBOUNDED PRECEDING) - %1 AS NEWER"
+               " FROM TBLCAHAR WHERE %3) m%4"
+               " WHERE m.B4 > 0 AND m.NEWER < b.BAL"
+               " ORDER BY m.CARI_KOD, m.VADE DESC, m.TARIH DESC, m.INCKEYNO DESC")
+        .arg(Borc4, Order, codeCondition, balance, texts);
 }
 
 QHash<QString, Account> collect(const RowSet &rows)
@@ -55,8 +62,10 @@ QHash<QString, Account> collect(const RowSet &rows)
         d.key = r.at(cKey).toLongLong();
         d.tarih = r.at(cTarih).toDate();
         d.vade = r.at(cVade).toDate();
-        d.belgeNo = r.at(cBelge).toString();
-        d.aciklama = r.at(cAcik).toString();
+        if (cBelge >= 0)
+            d.belgeNo = r.at(cBelge).toString();
+        if (cAcik >= 0)
+            d.aciklama = r.at(cAcik).toString();
         d.borc = Money::fromRaw(r.at(cB4).toLongLong());
         current->debits.append(d);
     }
@@ -72,18 +81,18 @@ QString balance4()
 
 QHash<QString, Account> readAccounts(Database &db, const QString &codeCondition, const QVariantMap &params)
 {
-    return collect(db.query(statement(codeCondition, windowBalance()), params));
+    return collect(db.query(statement(codeCondition, QString(), false), params));
 }
 
 Account readAccount(Database &db, const QString &cariKod, std::optional<Money> balance)
 {
     QVariantMap params{{QStringLiteral("cari"), cariKod}};
-    QString balance4 = windowBalance();
+    QString balance4;
     if (balance) {
         balance4 = QStringLiteral("CAST(:bal4 AS BIGINT)");
         params.insert(QStringLiteral("bal4"), balance->raw());
     }
-    const QHash<QString, Account> all = collect(db.query(statement(QStringLiteral("CARI_KOD = :cari"), balance4), params));
+    const QHash<QString, Account> all = collect(db.query(statement(QStringLiteral("CARI_KOD = :cari"), balance4, true), params));
     Account a = all.value(cariKod);
     if (balance)
         a.balance = *balance;

@@ -29,7 +29,7 @@ struct Account
 // condition on the column CARI_KOD of TBLCAHAR built by the caller from fixed
 // text ("CARI_KOD = :cari", "CARI_KOD IN (SELECT ...)") with its values in
 // `params`.  Customers whose balance is zero or below are missing: they have
-// nothing open.
+// nothing open.  The debits carry their amounts and dates, not their texts.
 QHash<QString, Account> readAccounts(Database &db, const QString &codeCondition, const QVariantMap &params);
 
 // One customer.  With `balance` given, that amount is aged instead of the
