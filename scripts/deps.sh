@@ -8,7 +8,7 @@ packages=(
     libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libsqlite3-dev
     postgresql postgresql-contrib
     python3-aiosmtpd python3-pyftpdlib python3-openpyxl python3-xlrd
-    fonts-dejavu-core qt6-charts-dev poppler-utils
+    fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

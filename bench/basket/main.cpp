@@ -21,15 +21,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 
-#include "../BenchTools.h"
+#include "../BenchStores.h"
 
 namespace {
 
@@ -111,65 +109,22 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption sqlite(QStringLiteral("sqlite"), QStringLiteral("SQLite store"), QStringLiteral("path"));
-    const QCommandLineOption pgPort(QStringLiteral("pg-port"), QStringLiteral("PostgreSQL port"), QStringLiteral("port"));
-    const QCommandLineOption pgHost(QStringLiteral("pg-host"), QStringLiteral("PostgreSQL host"), QStringLiteral("host"),
-                                    QStringLiteral("127.0.0.1"));
-    const QCommandLineOption pgUser(QStringLiteral("pg-user"), QStringLiteral("PostgreSQL user"), QStringLiteral("user"),
-                                    QStringLiteral("dernova"));
-    const QCommandLineOption pgDatabase(QStringLiteral("pg-database"), QStringLiteral("PostgreSQL database"),
-                                        QStringLiteral("name"), QStringLiteral("dernova_bench_basket"));
-    const QCommandLineOption productsOption(QStringLiteral("products"), QStringLiteral("demo products"),
-                                            QStringLiteral("n"), QStringLiteral("100000"));
+    BenchStores stores(parser, QStringLiteral("dernova_bench_basket"), QStringLiteral("100000"));
     const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("basket lines"), QStringLiteral("n"),
                                          QStringLiteral("100"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("ap_Sepet calls"), QStringLiteral("n"),
                                           QStringLiteral("50"));
-    parser.addOptions({sqlite, pgPort, pgHost, pgUser, pgDatabase, productsOption, linesOption, roundsOption});
+    parser.addOptions({linesOption, roundsOption});
     parser.process(app);
     TurkishFold::install();
-    const QString products = parser.value(productsOption);
     const int lines = parser.value(linesOption).toInt();
     const int rounds = parser.value(roundsOption).toInt();
 
     try {
-        if (parser.isSet(sqlite)) {
-            const QString path = parser.value(sqlite);
-            if (!QFileInfo::exists(path)
-                && !runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), path, QStringLiteral("--demo"),
-                              QStringLiteral("--products"), products}))
-                return 1;
-            ConnectionSettings s;
-            s.backend = Backend::Sqlite;
-            s.database = path;
-            Database db;
-            db.open(s);
-            run(db, QStringLiteral("SQLite ") + path, lines, rounds);
-        }
-        if (parser.isSet(pgPort)) {
-            ConnectionSettings s;
-            s.backend = Backend::Postgres;
-            s.host = parser.value(pgHost);
-            s.port = parser.value(pgPort).toInt();
-            s.userName = parser.value(pgUser);
-            s.database = parser.value(pgDatabase);
-            Database db;
-            try {
-                db.open(s);
-            } catch (const DbError &) {
-                if (!runAdmin({QStringLiteral("create"), QStringLiteral("--pg-host"), s.host, QStringLiteral("--pg-port"),
-                               QString::number(s.port), QStringLiteral("--pg-user"), s.userName, QStringLiteral("--pg-database"),
-                               s.database, QStringLiteral("--demo"), QStringLiteral("--products"), products}))
-                    return 1;
-                db.open(s);
-            }
-            const QString durability = db.scalar(QStringLiteral("SELECT current_setting('fsync') || '/' || "
-                                                                "current_setting('synchronous_commit')"))
-                                           .toString();
-            run(db, QStringLiteral("PostgreSQL ") + s.database + QStringLiteral(" (fsync/synchronous_commit ")
-                        + durability + u')',
-                lines, rounds);
-        }
+        if (!stores.open())
+            return 1;
+        for (BenchStores::Store &store : stores.stores())
+            run(*store.db, store.label, lines, rounds);
     } catch (const std::exception &e) {
         out() << "failed: " << e.what() << Qt::endl;
         return 1;

@@ -41,7 +41,7 @@
 #include <list>
 #include <optional>
 
-#include "../BenchTools.h"
+#include "../BenchStores.h"
 
 namespace {
 
@@ -407,88 +407,35 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the product search on a demo store."));
     parser.addHelpOption();
-    const QCommandLineOption sqlite(QStringLiteral("sqlite"), QStringLiteral("SQLite store (made when missing)."), QStringLiteral("path"));
-    const QCommandLineOption pgHost(QStringLiteral("pg-host"), QStringLiteral("PostgreSQL host."), QStringLiteral("host"),
-                                    QStringLiteral("127.0.0.1"));
-    const QCommandLineOption pgPort(QStringLiteral("pg-port"), QStringLiteral("PostgreSQL port (no PostgreSQL run without it)."),
-                                    QStringLiteral("port"));
-    const QCommandLineOption pgUser(QStringLiteral("pg-user"), QStringLiteral("PostgreSQL user."), QStringLiteral("user"),
-                                    QStringLiteral("dernova"));
-    const QCommandLineOption pgDatabase(QStringLiteral("pg-database"), QStringLiteral("PostgreSQL database (made when missing)."),
-                                        QStringLiteral("name"), QStringLiteral("bench_search"));
-    const QCommandLineOption products(QStringLiteral("products"), QStringLiteral("Products of a new store (default 1000000)."),
-                                      QStringLiteral("n"), QStringLiteral("1000000"));
+    BenchStores stores(parser, QStringLiteral("bench_search"), QStringLiteral("1000000"));
     const QCommandLineOption customer(QStringLiteral("customer"), QStringLiteral("Customer of the prices (default 120.01.001)."),
                                       QStringLiteral("code"), QStringLiteral("120.01.001"));
     const QCommandLineOption searches(QStringLiteral("searches"), QStringLiteral("Searches per kind (default 20)."),
                                       QStringLiteral("n"), QStringLiteral("20"));
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Measured rounds (default 3)."), QStringLiteral("n"),
                                     QStringLiteral("3"));
-    parser.addOptions({sqlite, pgHost, pgPort, pgUser, pgDatabase, products, customer, searches, rounds});
+    parser.addOptions({customer, searches, rounds});
     parser.process(app);
 
     TurkishFold::install();
-    const QString productCount = parser.value(products);
     const int perKind = std::max(1, parser.value(searches).toInt());
     const int roundCount = std::max(1, parser.value(rounds).toInt());
     QList<StoreReport> reports;
     QList<Targets> targets;
     out() << "bench_search: load average at start " << loadAverage() << Qt::endl;
     // Both stores stay open: first the index and memory of each, then the mixes.
-    std::list<Database> stores;
     try {
-        if (parser.isSet(sqlite)) {
-            const QString path = parser.value(sqlite);
-            if (!QFileInfo::exists(path)
-                && !runAdmin({QStringLiteral("create"), QStringLiteral("--sqlite"), path, QStringLiteral("--demo"),
-                              QStringLiteral("--products"), productCount})) {
-                out() << "sqlite: dernova-admin failed" << Qt::endl;
-                return 1;
-            }
-            ConnectionSettings s;
-            s.backend = Backend::Sqlite;
-            s.database = path;
-            s.commandTimeoutMs = 600000;
-            stores.emplace_back().open(s);
-            reports << StoreReport{QStringLiteral("SQLite ") + path, {}, {}, 0, 0, 0, 0};
-            targets << Targets{10, 30};
+        if (!stores.open())
+            return 1;
+        for (BenchStores::Store &store : stores.stores()) {
+            const bool lite = store.db->backend() == Backend::Sqlite;
+            reports << StoreReport{store.label, {}, {}, 0, 0, 0, 0};
+            targets << (lite ? Targets{10, 30} : Targets{20, 60});
         }
-        if (parser.isSet(pgPort)) {
-            ConnectionSettings s;
-            s.backend = Backend::Postgres;
-            s.host = parser.value(pgHost);
-            s.port = parser.value(pgPort).toInt();
-            s.userName = parser.value(pgUser);
-            s.password = qEnvironmentVariable("DERNOVA_PG_PASSWORD");
-            s.database = QStringLiteral("postgres");
-            s.commandTimeoutMs = 0;
-            bool exists = false;
-            {
-                Database server;
-                server.open(s);
-                exists = !server.query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"),
-                                       {{QStringLiteral("n"), parser.value(pgDatabase)}})
-                              .isEmpty();
-            }
-            if (!exists
-                && !runAdmin({QStringLiteral("create"), QStringLiteral("--pg-host"), s.host, QStringLiteral("--pg-port"),
-                              QString::number(s.port), QStringLiteral("--pg-user"), s.userName,
-                              QStringLiteral("--pg-database"), parser.value(pgDatabase), QStringLiteral("--demo"),
-                              QStringLiteral("--products"), productCount})) {
-                out() << "postgres: dernova-admin failed" << Qt::endl;
-                return 1;
-            }
-            s.database = parser.value(pgDatabase);
-            stores.emplace_back().open(s);
-            reports << StoreReport{QStringLiteral("PostgreSQL ") + s.database, {}, {}, 0, 0, 0, 0};
-            targets << Targets{20, 60};
-        }
-        auto store = stores.begin();
-        for (StoreReport &r : reports)
-            prepareStore(r, *store++, parser.value(customer));
-        store = stores.begin();
-        for (StoreReport &r : reports)
-            runMix(r, *store++, parser.value(customer), perKind, roundCount);
+        for (size_t i = 0; i < stores.stores().size(); ++i)
+            prepareStore(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer));
+        for (size_t i = 0; i < stores.stores().size(); ++i)
+            runMix(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer), perKind, roundCount);
     } catch (const DbError &e) {
         out() << "error: " << e.message() << Qt::endl;
         return 1;

@@ -15,18 +15,18 @@
 // One printed column of the rows.
 struct ReportColumn
 {
-    QString field;      // column of the row set
-    QString caption;    // column head
+    QString field = {};   // column of the row set
+    QString caption = {}; // column head
     int width = 10;     // share of the line width, relative to the other columns
     bool rightAligned = false;
-    QString format;     // pattern of Format::value (",0.00;-,0.00", "dd/mm/yyyy", ...); empty: the value as text
+    QString format = {};  // pattern of Format::value (",0.00;-,0.00", "dd/mm/yyyy", ...); empty: the value as text
 };
 
 // A labelled value of the title block or of the totals ("Kod        :", code).
 struct ReportField
 {
-    QString label;
-    QString value;
+    QString label = {};
+    QString value = {};
     // Totals only: the index of the column the value stands under; -1 puts the
     // label and value on a line of their own below the rows.
     int underColumn = -1;

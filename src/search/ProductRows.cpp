@@ -19,7 +19,8 @@ enum Raw {
     RKdv, RKritik, RFabrika, RRaf, RAracMarka, RAracModel, RDovizAdi, RMuadilId, RKampanya, RKampanyaFiat,
     RKampanyaOran, RKmpAciklama, RRenk, RKisit, RUyari,
     RDepo, // BAKIYE, MALKABUL, YOLDA of warehouses 1 to 4 follow
-    RNot = RDepo + 3 * StockStatus::Warehouses, RTamamlayici, RSepette, RDigerSepet, RMuadilStok, RResim,
+    RNot = RDepo + 3 * StockStatus::Warehouses, RTamamlayici, RSepette, RDigerSepet, RMuadilStok, RResim, RAlim,
+    RGiris, RCikis, RPuan, RPuanDeger,
     RawCount
 };
 
@@ -55,7 +56,20 @@ const QStringList &rawColumns()
           << QStringLiteral("(SELECT MAX(CASE WHEN ed.BAKIYE > 0 THEN 2 ELSE 1 END) FROM TB_STOKSABIT e "
                             "LEFT JOIN TBLSTOKDEPO ed ON ed.STOK_KODU = e.STOK_KODU "
                             "WHERE e.MUADILID = o.MUADILID AND e.MUADILID <> 0 AND e.STOK_KODU <> s.STOK_KODU)")
-          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TBLEVRAK ev WHERE ev.KOD = s.STOK_KODU) THEN 1 ELSE 0 END");
+          << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM TBLEVRAK ev WHERE ev.KOD = s.STOK_KODU) THEN 1 ELSE 0 END")
+          // What the customer bought on sales invoices: 1 this year, 2 last
+          // year, 3 both, null neither.
+          << QStringLiteral("(SELECT MAX(CASE WHEN h.STHAR_TARIH >= :pr_buyil THEN 1 ELSE 0 END) "
+                            "+ 2 * MAX(CASE WHEN h.STHAR_TARIH < :pr_buyil2 THEN 1 ELSE 0 END) FROM TBLSTHAR h "
+                            "WHERE h.STHAR_ACIKLAMA = :pr_cari3 AND h.STOK_KODU = s.STOK_KODU "
+                            "AND h.STHAR_TARIH >= :pr_gecenyil AND h.STHAR_TARIH <= :pr_bugun "
+                            "AND h.STHAR_FTIRSIP = '1' AND h.STHAR_GCKOD = 'C')")
+          // This year's quantities in and out.
+          << QStringLiteral("(SELECT SUM(h.STHAR_GCMIK) FROM TBLSTHAR h WHERE h.STOK_KODU = s.STOK_KODU "
+                            "AND h.STHAR_TARIH >= :pr_buyil3 AND h.STHAR_GCKOD = 'G')")
+          << QStringLiteral("(SELECT SUM(h.STHAR_GCMIK) FROM TBLSTHAR h WHERE h.STOK_KODU = s.STOK_KODU "
+                            "AND h.STHAR_TARIH >= :pr_buyil4 AND h.STHAR_GCKOD = 'C')")
+          << QStringLiteral("o.STOKPUAN") << QStringLiteral("o.STOKPUANDEGER");
         Q_ASSERT(l.size() == RawCount);
         return l;
     }();
@@ -169,6 +183,13 @@ RowSet ProductRows::run(Database &db, const Query &q)
     QVariantMap params = q.params;
     params.insert(QStringLiteral("pr_cari1"), q.customer);
     params.insert(QStringLiteral("pr_cari2"), q.customer);
+    params.insert(QStringLiteral("pr_cari3"), q.customer);
+    const QDate today = q.today.isValid() ? q.today : QDate::currentDate();
+    const QDate thisYear(today.year(), 1, 1);
+    for (const char *name : {"pr_buyil", "pr_buyil2", "pr_buyil3", "pr_buyil4"})
+        params.insert(QLatin1String(name), thisYear);
+    params.insert(QStringLiteral("pr_gecenyil"), thisYear.addYears(-1));
+    params.insert(QStringLiteral("pr_bugun"), today);
 
     if (db.backend() == Backend::Postgres) {
         // The statement is written in the order it should run (candidates,
@@ -228,6 +249,11 @@ RowSet ProductRows::run(Database &db, const Query &q)
         row[OAciklama1] = text(in.at(RAciklama1));
         row[OAciklama2] = text(in.at(RAciklama2));
         QString icon;
+        const int bought = in.at(RAlim).toInt();
+        if (bought & 1)
+            icon += u'1';
+        if (bought & 2)
+            icon += u'2';
         if (in.at(RSepette).toInt() == 1)
             icon += u'3';
         if (in.at(RDigerSepet).toInt() == 1)
@@ -252,16 +278,16 @@ RowSet ProductRows::run(Database &db, const Query &q)
             row[OBakiye + w] = shared(stock.warehouses[size_t(w)].balance);
         }
         row[OFabrika] = stock.supplierHasStock ? 1 : 0;
-        row[OGiris] = zero; // no stock movements in the store yet
-        row[OCikis] = zero;
+        row[OGiris] = in.at(RGiris).isNull() ? zero : shared(amount(in.at(RGiris)));
+        row[OCikis] = in.at(RCikis).isNull() ? zero : shared(amount(in.at(RCikis)));
         row[OKampanya] = CustomerPricing::campaignKind(product);
         row[OKampanyaFiat] = price.campaignPrice.isZero() ? zero : price.campaignPrice.toVariant();
         const Money foreign = amount(in.at(RDovFiat));
         row[ODovFiat] = foreign.isZero() ? zero : foreign.toVariant();
         row[ODovizAciklama] = text(in.at(RDovizAdi));
         row[OListe] = product.listPrice.toVariant();
-        row[OPuan] = 0; // no loyalty points data yet
-        row[OPuanDeger] = zero;
+        row[OPuan] = shared(amount(in.at(RPuan)));
+        row[OPuanDeger] = shared(amount(in.at(RPuanDeger)));
         for (int i = 0; i < CustomerPricing::Rates; ++i)
             row[OOran1 + i] = shared(price.rates[size_t(i)]);
         row[ONet] = price.net.toVariant();

@@ -2,6 +2,7 @@
 
 #include "data/RowSet.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,7 +13,8 @@ class Database;
 
 // The product rows of the search procedures, priced for one customer: one
 // statement reads the products that pass the caller's conditions with their
-// stock, campaign, basket and marker facts; the prices and the stock states
+// stock, campaign, basket, purchase and marker facts and this year's
+// quantities in and out; the prices and the stock states
 // are computed here (CustomerPricing, StockStatus).  ap_Liste, ap_ListeNew and
 // ap_StokBilgiGetir all read through it, so they can never disagree.
 //
@@ -41,6 +43,9 @@ public:
         std::optional<QString> mainStatus;
         // Adds STOK_IMG (the picture of the catalogue view).
         bool withPicture = false;
+        // The day the purchase markers and the year's quantities are counted
+        // up to (invalid: today).
+        QDate today;
     };
 
     // The columns of the result, in order (names as the grids read them).

@@ -1,14 +1,17 @@
 #include "AgingFixture.h"
 
+#include "aging/AgingPrint.h"
 #include "aging/AgingProcedures.h"
 #include "aging/ui/AgingPage.h"
 #include "aging/ui/RegionAgingPage.h"
 #include "common/ui/DataGrid.h"
+#include "reports/ReportRenderer.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace AgingFixture;
@@ -35,6 +38,7 @@ private slots:
     void rowsRedWhereDue();
     void noRowsKeepsTheHeader();
     void regionList();
+    void reportRenders();
 };
 
 void TestAgingPage::initTestCase()
@@ -121,6 +125,17 @@ void TestAgingPage::regionList()
     page.agingAction()->trigger();
     QCOMPARE(statements, QStringList{C5});
     QCOMPARE(agings, QStringList{C5});
+}
+
+// The printed report lays out with the program's renderer.
+void TestAgingPage::reportRenders()
+{
+    const std::optional<Report> report = AgingPrint::prepare(db(), C1, {true, QStringLiteral("DERNOVA A.Ş.")}, Today);
+    QVERIFY(report);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(ReportRenderer::toPdf(*report, dir.filePath(QStringLiteral("aging.pdf")), &error), qPrintable(error));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("aging.pdf"))).size() > 0);
 }
 
 QTEST_MAIN(TestAgingPage)

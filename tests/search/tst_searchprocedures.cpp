@@ -1,6 +1,8 @@
 #include "SearchFixture.h"
 
 #include "lookup/TurkishFold.h"
+#include "common/Money.h"
+#include "search/ProductRows.h"
 #include "search/SearchProcedures.h"
 
 #include <QtTest>
@@ -48,6 +50,8 @@ private slots:
     void statusPerWarehouse();
     void markers_data() { TestStore::addBackends(); }
     void markers();
+    void purchasesAndQuantitiesOfTheYear_data() { TestStore::addBackends(); }
+    void purchasesAndQuantitiesOfTheYear();
     void catalogueViewAddsThePicture_data() { TestStore::addBackends(); }
     void catalogueViewAddsThePicture();
     void listLoaders_data() { TestStore::addBackends(); }
@@ -382,6 +386,55 @@ void TestSearchProcedures::markers()
     QCOMPARE(cell(rows, p1, "UYARI"), QStringLiteral("Takım halinde satılır."));
     QCOMPARE(cell(rows, p1, "IMG"), QStringLiteral("0"));
     QCOMPARE(cell(rows, p1, "olcu_br1"), QStringLiteral("ADET"));
+}
+
+void TestSearchProcedures::purchasesAndQuantitiesOfTheYear()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    const QString p1 = QStringLiteral("0986452041");
+    const QString p2 = QStringLiteral("OC1234");
+    const QString p3 = QStringLiteral("ŞK-777");
+    const QString x9 = QStringLiteral("X9");
+    // kind (FTIRSIP), direction, customer, product, date, quantity
+    Database::Statement line(store.db(), QStringLiteral(
+        "INSERT INTO TBLSTHAR (STHAR_FTIRSIP, STHAR_GCKOD, STHAR_ACIKLAMA, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, FISNO) "
+        "VALUES (?, ?, ?, ?, ?, ?, 'F1')"));
+    exec(line, {
+        {"1", "C", Customer, p1, QDate(2026, 3, 1), 3},       // this year
+        {"1", "C", Customer, p2, QDate(2025, 11, 30), 2},     // last year
+        {"1", "C", Customer, p3, QDate(2026, 1, 1), 1},       // both years
+        {"1", "C", Customer, p3, QDate(2025, 1, 1), 1},
+        {"1", "C", Customer, x9, QDate(2024, 12, 31), 4},     // two years ago: forgotten
+        {"1", "C", Customer, x9, QDate(2026, 6, 16), 4},      // after today: not yet
+        {"2", "G", Customer, x9, QDate(2026, 2, 1), 6},       // a return is no purchase
+        {"1", "C", OtherCustomer, x9, QDate(2026, 2, 1), 5},  // someone else's
+        {"2", "G", QStringLiteral("320.01.001"), p1, QDate(2026, 2, 1), 10},
+        {"2", "G", QStringLiteral("320.01.001"), p1, QDate(2025, 2, 1), 7}, // last year's receipt
+    });
+    store.db().exec(QStringLiteral("UPDATE TB_STOKSABIT SET STOKPUAN = 12.5, STOKPUANDEGER = 0.5 WHERE STOK_KODU = :k"),
+                    {{QStringLiteral("k"), p2}});
+
+    ProductRows::Query q;
+    q.customer = Customer;
+    q.today = QDate(2026, 6, 15);
+    const RowSet rows = ProductRows::run(store.db(), q);
+    const auto number = [&rows](const QString &code, const char *column) {
+        return Money::fromVariant(rows.value(rowOf(rows, code), QLatin1String(column))).value_or(Money::fromInteger(-999));
+    };
+
+    QCOMPARE(cell(rows, p1, "STOKICON"), QStringLiteral("134"));
+    QCOMPARE(cell(rows, p2, "STOKICON"), QStringLiteral("24"));
+    QCOMPARE(cell(rows, p3, "STOKICON"), QStringLiteral("12"));
+    QCOMPARE(cell(rows, x9, "STOKICON"), QString());
+    QCOMPARE(number(p1, "GIRISMIK"), Money::fromInteger(10));
+    QCOMPARE(number(p1, "CIKISMIK"), Money::fromInteger(3));
+    QCOMPARE(number(x9, "GIRISMIK"), Money::fromInteger(6));
+    QCOMPARE(number(x9, "CIKISMIK"), Money::fromInteger(9));
+    QCOMPARE(number(p2, "CIKISMIK"), Money());
+    QCOMPARE(number(p2, "STOKPUAN"), *Money::parse(u"12.5"));
+    QCOMPARE(number(p2, "STOKPUANDEGER"), *Money::parse(u"0.5"));
+    QCOMPARE(number(p1, "STOKPUAN"), Money());
 }
 
 void TestSearchProcedures::catalogueViewAddsThePicture()

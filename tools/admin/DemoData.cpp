@@ -1,9 +1,12 @@
 #include "DemoData.h"
 
+#include "DemoHistory.h"
+
 #include "BulkInserter.h"
 #include "DemoLists.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
+#include "DemoValues.h"
 
 #include "common/Digest.h"
 #include "common/Encoding.h"
@@ -25,6 +28,7 @@
 namespace {
 
 using namespace DemoLists;
+using namespace DemoValues;
 
 // Independent random sequences of one seed.
 enum Stream : quint64 {
@@ -37,33 +41,6 @@ enum Stream : quint64 {
 };
 
 constexpr int Warehouses = 4;
-
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// An amount in ten-thousandths as decimal text with four places: 12345 -> "1.2345".
-QString money(qint64 value)
-{
-    const bool negative = value < 0;
-    const quint64 a = negative ? quint64(-value) : quint64(value);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(a / 10000)
-        .arg(a % 10000, 4, 10, QLatin1Char('0'));
-}
-
-// value * num / den for non-negative values, rounded half away from zero.
-qint64 scaled(qint64 value, qint64 num, qint64 den)
-{
-    return (value * num + den / 2) / den;
-}
-
-QString digits(quint64 value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
 
 // Fills a part-number pattern: '9' a digit, 'A' a letter, the rest as written.
 QString fromPattern(DemoRandom &rnd, const char *pattern)
@@ -107,6 +84,9 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
+    QStringLiteral("TB_EBELGE"),    QStringLiteral("TB_PUAN"),       QStringLiteral("TBLCEKSENET"),
+    QStringLiteral("TBLFATUEK"),    QStringLiteral("TBLSTHAR"),      QStringLiteral("TBLFATUIRS"),
+    QStringLiteral("TBLCAHAR"),     QStringLiteral("TB_BANKAHESAP"), QStringLiteral("TB_STOKTABLO"),
     QStringLiteral("TB_SIPARISBAKIYEISLEM"), QStringLiteral("TB_SEPET"),
     QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
@@ -191,6 +171,7 @@ void DemoData::load()
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
         loadBaskets();
+        loadHistory();
         tx.commit();
     }
     // Statistics for the query planner (a sample is enough on SQLite).
@@ -673,6 +654,16 @@ void DemoData::loadBaskets()
     m_counts.insert(QStringLiteral("TB_SEPET"), basket.rowCount());
 }
 
+// Two years of invoices, payments, cheques and notes up to today.
+void DemoData::loadHistory()
+{
+    DemoHistory history(m_db, m_options.seed, m_options.today.isValid() ? m_options.today : QDate::currentDate(),
+                        m_options.rowsPerStatement);
+    history.load();
+    for (auto it = history.counts().cbegin(); it != history.counts().cend(); ++it)
+        m_counts.insert(it.key(), it.value());
+}
+
 void DemoData::loadProducts()
 {
     DemoRandom rnd(m_options.seed, StreamProducts);
@@ -727,7 +718,8 @@ void DemoData::loadProducts()
                      {QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("URETICI_KODU"),
                       QStringLiteral("MUADILID"), QStringLiteral("ONCEKI_KOD"), QStringLiteral("alis_fiat1"),
                       QStringLiteral("KAMPANYA"), QStringLiteral("KAMPANYA_FIAT"), QStringLiteral("KAMPANYA_ORAN"),
-                      QStringLiteral("KMP_ACIKLAMA"), QStringLiteral("YENI_URUN"), QStringLiteral("RENK1")},
+                      QStringLiteral("KMP_ACIKLAMA"), QStringLiteral("YENI_URUN"), QStringLiteral("RENK1"),
+                      QStringLiteral("STOKPUAN"), QStringLiteral("STOKPUANDEGER")},
                      batch);
     BulkInserter stock(m_db, QStringLiteral("TBLSTOKDEPO"),
                        {QStringLiteral("STOK_KODU"), QStringLiteral("DEPO_KODU"), QStringLiteral("BAKIYE"), QStringLiteral("YOLDA")},
@@ -865,7 +857,9 @@ void DemoData::loadProducts()
         const QVariant previous = rnd.chance(1, 50) ? QVariant(digits(rnd.below(CodeSpace), 10)) : QVariant();
         own.add({code, name, maker, groupId, previous, money(scaled(list, rnd.between(55, 75), 100)), campaign,
                  money(campaignPrice), money(campaignRate * 10000), campaignText, rnd.chance(1, 50) ? 1 : 0,
-                 rnd.chance(1, 100) ? int(rnd.between(1, 3)) : 0});
+                 rnd.chance(1, 100) ? int(rnd.between(1, 3)) : 0,
+                 // Every tenth product earns a point per 100 lira of list price, worth 0.50 lira.
+                 i % 10 == 0 ? money(scaled(list, 1, 100) / 100 * 100) : money(0), money(i % 10 == 0 ? 5000 : 0)});
 
         for (int w = 0; w < Warehouses; ++w) {
             qint64 balance = 0;

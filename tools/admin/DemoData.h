@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -31,6 +32,8 @@ public:
         quint64 seed = DefaultSeed;
         // Rows per INSERT statement (0: the backend's default).
         int rowsPerStatement = 0;
+        // The day the account history runs up to (invalid: today).
+        QDate today;
     };
 
     DemoData(Database &db, const Options &options);
@@ -58,6 +61,7 @@ private:
     void loadProductLists();
     void loadProducts();
     void loadBaskets();
+    void loadHistory();
     int rowsPerStatement(int wanted) const;
 
     Database &m_db;

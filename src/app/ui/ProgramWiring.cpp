@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWiring.h"
 
+#include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
@@ -94,6 +95,12 @@ void ProgramWiring::install()
         connect(select, &QAction::triggered, this, [this] { selectCustomer(); });
     if (QAction *info = m_window.toolAction(QStringLiteral("btnMusteriBilgi")))
         connect(info, &QAction::triggered, this, [this] { showCustomerInformation(); });
+    if (QAction *dueDates = m_window.toolAction(QStringLiteral("btnVade"))) {
+        connect(dueDates, &QAction::triggered, this, [this] {
+            TFrmVade calculator(&m_window);
+            calculator.exec();
+        });
+    }
     if (QAction *change = m_window.toolAction(QStringLiteral("btnPasswordChange"))) {
         connect(change, &QAction::triggered, this, [this] {
             if (appState().SignedIn)
