@@ -1,18 +1,19 @@
 #include "lookup/CustomerLists.h"
 
+#include "aging/AgingStore.h"
 #include "data/Database.h"
 #include "data/procedures/Sessions.h"
 #include "lookup/RehberSearch.h"
 
 namespace CustomerLists {
 
-SqlStatement hizliCariStatement(Backend backend, const HizliCariQuery &query)
+namespace {
+
+// The conditions of the mode and the restrictions (" AND ..."), over columns
+// VW_CARIBAKIYE and TB_CARISABIT share.
+SqlStatement hizliCariCondition(Backend backend, const HizliCariQuery &query)
 {
     SqlStatement out;
-    // The overdue amount comes from the aging of the account movements, which
-    // the store does not hold yet: 0 until then.
-    out.sql = QStringLiteral("SELECT CARI_KOD, CARI_ISIM, KOSUL_KODU, BAKIYE, CAST(0 AS NUMERIC(18,4)) AS GECIKME "
-                             "FROM VW_CARIBAKIYE WHERE 1=1");
     switch (query.mode) {
     case HizliCariMode::All:
         break;
@@ -32,14 +33,45 @@ SqlStatement hizliCariStatement(Backend backend, const HizliCariQuery &query)
     }
     out.sql += customerRestrictionCondition(query.restrictions, QStringLiteral("PLASIYER_KODU"),
                                             QStringLiteral("GRUBU"), out.params);
-    out.sql += QStringLiteral(" ORDER BY CARI_KOD");
+    return out;
+}
+
+} // namespace
+
+SqlStatement hizliCariStatement(Backend backend, const HizliCariQuery &query)
+{
+    SqlStatement out = hizliCariCondition(backend, query);
+    out.sql = QStringLiteral("SELECT CARI_KOD, CARI_ISIM, KOSUL_KODU, BAKIYE FROM VW_CARIBAKIYE WHERE 1=1") + out.sql
+              + QStringLiteral(" ORDER BY CARI_KOD");
     return out;
 }
 
 RowSet hizliCari(Database &db, const HizliCariQuery &query)
 {
     const SqlStatement s = hizliCariStatement(db.backend(), query);
-    return db.query(s.sql, s.params);
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const RowSet listed = db.query(s.sql, s.params);
+    // The overdue amounts of the same customers, aged in one statement.
+    QHash<QString, Money> overdue;
+    if (!listed.isEmpty()) {
+        const SqlStatement c = hizliCariCondition(db.backend(), query);
+        overdue = AgingStore::overdueAmounts(
+            db, QStringLiteral("CARI_KOD IN (SELECT cari_kod FROM TB_CARISABIT WHERE 1=1%1)").arg(c.sql), c.params,
+            query.vadeGun, query.today.isValid() ? query.today : QDate::currentDate());
+    }
+    tx.commit();
+
+    QStringList columns = listed.columns();
+    columns << QStringLiteral("GECIKME");
+    RowSet out(columns);
+    out.reserve(listed.rowCount());
+    const int code = listed.columnIndex(QStringLiteral("CARI_KOD"));
+    for (int i = 0; i < listed.rowCount(); ++i) {
+        RowSet::Row row = listed.row(i);
+        row.append(overdue.value(row.at(code).toString()).toVariant());
+        out.addRow(std::move(row));
+    }
+    return out;
 }
 
 bool ayniCariVar(Database &db, const QString &key)

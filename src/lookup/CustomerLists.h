@@ -5,6 +5,7 @@
 #include "data/RowSet.h"
 #include "lookup/SqlStatement.h"
 
+#include <QDate>
 #include <QString>
 
 class Database;
@@ -24,14 +25,21 @@ struct HizliCariQuery
     QString searchText;
     // The salesman's customers (PLASIYER_KODU / GRUBU).
     CustomerRestrictions restrictions;
+    // GECIKME counts the open amounts more than this many days past due
+    // (the server setting Vade_GecmisGun), aged on `today` (invalid: the
+    // current date).
+    int vadeGun = 0;
+    QDate today;
 };
 
 namespace CustomerLists {
 
-// CARI_KOD, CARI_ISIM, KOSUL_KODU, BAKIYE and GECIKME from VW_CARIBAKIYE with
-// the mode's condition and the restrictions, ORDER BY CARI_KOD.  GECIKME (the
-// overdue amount) is 0 until the aging of the account movements exists.
+// CARI_KOD, CARI_ISIM, KOSUL_KODU and BAKIYE from VW_CARIBAKIYE with the
+// mode's condition and the restrictions, ORDER BY CARI_KOD.
 SqlStatement hizliCariStatement(Backend backend, const HizliCariQuery &query);
+// The statement's rows with GECIKME, the overdue amount of the aging
+// (AgingStore::overdueAmounts over the horizon Aging::HorizonDays), computed
+// for all listed customers at once.
 RowSet hizliCari(Database &db, const HizliCariQuery &query);
 
 // Whether the firm of the group key has more than one account in VW_CARI.  An

@@ -11,6 +11,7 @@
 #include "common/Format.h"
 #include "common/Money.h"
 #include "common/ui/DataGrid.h"
+#include "common/ui/TfrmUyari.h"
 #include "config/SavedProperties.h"
 #include "config/TProperties.h"
 #include "data/Database.h"
@@ -49,6 +50,27 @@ void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int
             whenModalNamed(name, std::move(act), turns - 1);
     });
 }
+
+// Answers every message dialog that opens while it lives (the demo store's
+// overdue and due-today warnings about a chosen customer) and keeps their texts.
+class MessageCloser
+{
+public:
+    MessageCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *message = qobject_cast<TfrmUyari *>(QApplication::activeModalWidget())) {
+                texts << message->message();
+                message->accept();
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 bool runAdmin(const QStringList &args)
 {
@@ -143,7 +165,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
         QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
 
-    QVERIFY(window.FormShow());
+    {
+        MessageCloser warnings; // the start's due-date warnings
+        QVERIFY(window.FormShow());
+    }
     QVERIFY(signInSeen);
     QVERIFY(appState().SignedIn);
     QVERIFY(!chosen.isEmpty());
@@ -321,7 +346,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
         }
         QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
-    window.toolAction(QStringLiteral("btnCariRehber"))->trigger();
+    {
+        MessageCloser warnings;
+        window.toolAction(QStringLiteral("btnCariRehber"))->trigger();
+    }
     QVERIFY(!other.isEmpty());
     QCOMPARE(wiring.user().CariKodu, other);
     QVERIFY(edit->text().isEmpty());
@@ -359,7 +387,10 @@ void TestProgramFlow::customerTerminalQuantities()
         dialog->findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("1234"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
     });
-    QVERIFY(window.FormShow());
+    {
+        MessageCloser warnings; // the start's due-date warnings
+        QVERIFY(window.FormShow());
+    }
     QVERIFY(appState().SignedIn);
     QCOMPARE(wiring.user().TerninalNo, terminal.toInt());
     auto *grid = window.findChild<DataGrid *>(QStringLiteral("grdAramaView"));

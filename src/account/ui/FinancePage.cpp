@@ -401,6 +401,11 @@ void FinancePage::btnEvrakGetirClick()
     BusyIndicator::hide();
 }
 
+void FinancePage::showPendingDocuments(const RowSet &rows)
+{
+    grdEvrakView->setRowSet(rows);
+}
+
 void FinancePage::BtnPuanClick()
 {
     cxGridDBTableView7->setRowSet(Procedures::ap_Puan(m_db, user().cariKodu));

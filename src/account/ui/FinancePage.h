@@ -103,6 +103,9 @@ public:
     void clearMovements();
     // "Getir" of the pending papers and of the points.
     void btnEvrakGetirClick();
+    // Rows the pending-papers list shows until "Getir" reloads the full list
+    // (the cheques and notes due today that the warning found).
+    void showPendingDocuments(const RowSet &rows);
     void BtnPuanClick();
     // The pages that load when shown.
     void tabBABSShow();

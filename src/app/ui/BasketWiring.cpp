@@ -68,6 +68,7 @@ void BasketWiring::install(SearchPage *searchPage)
     const TProperties *p = m_window.properties();
     const bool quickList = p && p->server().SepetRehber_HizliCari;
     m_quickPanel->setListingEnabled(quickList);
+    m_quickPanel->setOverdueDays(p ? p->server().Vade_GecmisGun : 0);
     m_quickPanel->setVisible(m_user.isSalesman() && quickList);
     connect(m_quickPanel, &CustomerQuickPanel::customerChosen, this, [this](const QString &code) {
         if (m_hooks.cardChosen)

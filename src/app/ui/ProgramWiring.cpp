@@ -1,6 +1,8 @@
 #include "app/ui/ProgramWiring.h"
 
+#include "aging/ui/AgingPage.h"
 #include "aging/ui/TFrmVade.h"
+#include "app/ui/AgingWiring.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
@@ -230,7 +232,8 @@ CustomerSelection &ProgramWiring::customerSelection()
         if (m_finance)
             m_finance->clearAccountMovements();
     };
-    // The due-date warnings hook in here when their area arrives.
+    h.overdueDebtWarning = [this] { if (m_aging) m_aging->VadeKontrol(); };
+    h.dueTodayWarning = [this] { if (m_aging) m_aging->CekSenetUyari(); };
     m_selection = std::make_unique<CustomerSelection>(h);
     return *m_selection;
 }
@@ -293,9 +296,19 @@ void ProgramWiring::preparePages()
 {
     prepareSearchPage();
     prepareBasketPage();
+    if (!m_aging) {
+        m_aging = new AgingWiring(m_window, m_data.dbSirket, m_user);
+        m_aging->install();
+    }
     if (!m_finance) {
         m_finance = new FinanceWiring(m_window, m_data.dbSirket, m_user, m_rights);
         m_finance->install();
+        // The aging lives in the finance page's tab; each area prints the
+        // other's report where the other one asks for it.
+        m_finance->setAgingPage(m_aging->agingPage());
+        m_finance->setAgingHandler([this] { m_aging->printAging(m_user.CariKodu); });
+        m_aging->setShowStatement([this](const QString &code) { m_finance->printStatement(code); });
+        m_aging->setDueTodayDocuments([this](const RowSet &rows) { m_finance->page()->showPendingDocuments(rows); });
     }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
@@ -433,6 +446,15 @@ void ProgramWiring::showSearchPage()
 void ProgramWiring::finishPages()
 {
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    if (m_aging) {
+        m_aging->VadeKontrol();
+        m_aging->CekSenetUyari();
+        // A customer whose invoices have come due is shown them, in red, on
+        // the finance page's aging tab.
+        if (!m_user.isSalesman() && m_finance && m_aging->agingPage()
+            && m_aging->agingPage()->YaslandirmaRaporu2(m_user.CariKodu))
+            m_finance->showAgingPage();
+    }
 }
 
 void ProgramWiring::terminalRights()

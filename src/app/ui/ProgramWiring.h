@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AgingWiring;
 class BasketWiring;
 class FinanceWiring;
 class CustomerSelection;
@@ -76,4 +77,5 @@ private:
     QPointer<SearchPage> m_searchPage;
     QPointer<BasketWiring> m_basket;
     QPointer<FinanceWiring> m_finance;
+    QPointer<AgingWiring> m_aging;
 };

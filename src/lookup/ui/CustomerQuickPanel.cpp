@@ -117,6 +117,7 @@ void CustomerQuickPanel::list(HizliCariMode mode)
     query.mode = mode;
     query.searchText = mode == HizliCariMode::Search ? edtSepetCari->text() : QString();
     query.restrictions = m_restrictions;
+    query.vadeGun = m_overdueDays;
     // A failing list leaves the panel as it was; the error goes on.
     RowSet rows;
     try {

@@ -36,6 +36,9 @@ public:
     void setDatabase(Database &db);
     // The salesman's customers (PlasiyerCariKisit).
     void setRestrictions(const CustomerRestrictions &restrictions) { m_restrictions = restrictions; }
+    // "Vadesi Geçmiş" counts what is more than this many days past due (the
+    // server setting Vade_GecmisGun).
+    void setOverdueDays(int days) { m_overdueDays = days; }
     // The server setting SepetRehber_HizliCari: while it is off the buttons do
     // nothing.
     void setListingEnabled(bool on) { m_listingEnabled = on; }
@@ -62,6 +65,7 @@ private:
 
     Loader m_loader;
     CustomerRestrictions m_restrictions;
+    int m_overdueDays = 0;
     HizliCariMode m_mode = HizliCariMode::All;
     bool m_listingEnabled = true;
 
