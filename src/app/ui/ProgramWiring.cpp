@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWiring.h"
 
+#include "account/ui/FinancePage.h"
 #include "aging/ui/AgingPage.h"
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
