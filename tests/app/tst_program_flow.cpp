@@ -21,6 +21,7 @@
 #include "search/ui/SearchPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTableWidget>
 
 #include <QLineEdit>
@@ -307,6 +308,26 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     edit->setText(code);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(grid->rowSet().rowCount(), 1);
+
+    // The product windows of the grid's menu are all there; "Cari Bazda Stok
+    // Hareket" opens for the row's product with the newest fiscal year, and
+    // "Tamam" brings the search back as it was.
+    for (const auto action : {SearchPage::RowAction::Equivalents, SearchPage::RowAction::Complements,
+                              SearchPage::RowAction::CustomerMovements, SearchPage::RowAction::StockMovements})
+        QVERIFY(searchPage->menuAction(action)->isEnabled());
+    QString movementCode;
+    QString movementYear;
+    whenModalNamed(QStringLiteral("TfrmStokHareket"), [&](QWidget *movements) {
+        movementCode = movements->findChild<QLineEdit *>(QStringLiteral("edtStokKodu"))->text();
+        movementYear = movements->findChild<QComboBox *>(QStringLiteral("cmbYil"))->currentText();
+        QTest::mouseClick(movements->findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
+    });
+    grid->setCurrentRow(0);
+    searchPage->menuAction(SearchPage::RowAction::CustomerMovements)->trigger();
+    QCOMPARE(movementCode, code);
+    QCOMPARE(movementYear, QString::number(QDate::currentDate().year()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(grid->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), code);
     QString other;
     whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
         QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);

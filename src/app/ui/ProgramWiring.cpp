@@ -2,6 +2,7 @@
 
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/BasketWiring.h"
+#include "app/ui/ProductInfoWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -282,6 +283,11 @@ void ProgramWiring::preparePages()
 {
     prepareSearchPage();
     prepareBasketPage();
+    // Before the rights: the equivalents handler enables its menu entry.
+    if (!m_productInfo) {
+        m_productInfo = new ProductInfoWiring(m_window, m_data.dbSirket, m_user);
+        m_productInfo->install(m_searchPage);
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BasketWiring;
+class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
@@ -72,4 +73,5 @@ private:
     std::unique_ptr<CustomerSelection> m_selection;
     QPointer<SearchPage> m_searchPage;
     QPointer<BasketWiring> m_basket;
+    QPointer<ProductInfoWiring> m_productInfo;
 };
