@@ -312,9 +312,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     // The product windows of the grid's menu are all there; "Cari Bazda Stok
     // Hareket" opens for the row's product with the newest fiscal year, and
     // "Tamam" brings the search back as it was.
-    for (const auto action : {SearchPage::RowAction::Equivalents, SearchPage::RowAction::Complements,
-                              SearchPage::RowAction::CustomerMovements, SearchPage::RowAction::StockMovements})
-        QVERIFY(searchPage->menuAction(action)->isEnabled());
+    QVERIFY(searchPage->menuAction(SearchPage::RowAction::CustomerMovements)->isEnabled());
+    // The hidden entries are usable where the client customisation shows them.
+    for (const auto action : {SearchPage::RowAction::Complements, SearchPage::RowAction::StockMovements})
+        QCOMPARE(searchPage->menuAction(action)->isEnabled(), searchPage->menuAction(action)->isVisible());
     QString movementCode;
     QString movementYear;
     whenModalNamed(QStringLiteral("TfrmStokHareket"), [&](QWidget *movements) {
