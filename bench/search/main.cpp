@@ -22,6 +22,7 @@
 #include "lookup/TurkishFold.h"
 #include "search/SearchIndex.h"
 #include "search/SearchKey.h"
+#include "productinfo/EquivalentStock.h"
 #include "search/SearchProcedures.h"
 
 #include <QCommandLineParser>
@@ -399,6 +400,35 @@ void printReport(const StoreReport &r, Targets targets)
           << Qt::endl;
 }
 
+// ap_MuadilStok over an equivalence group of 20 products, made in the store
+// under a key no demo group uses (again on every run, so a reused store
+// keeps exactly these 20): median and p95 of 30 calls after 3 warm-ups.
+void timeEquivalents(const QString &label, Database &db, const QString &customer)
+{
+    const int key = 999999;
+    {
+        Database::Transaction tx(db);
+        db.exec(QStringLiteral("UPDATE TB_STOKSABIT SET MUADILID = 0 WHERE MUADILID = :k"), {{QStringLiteral("k"), key}});
+        db.exec(QStringLiteral("UPDATE TB_STOKSABIT SET MUADILID = :k WHERE STOK_KODU IN "
+                               "(SELECT STOK_KODU FROM TB_STOKSABIT WHERE MUADILID = 0 ORDER BY STOK_KODU LIMIT 20)"),
+                {{QStringLiteral("k"), key}});
+        tx.commit();
+    }
+    QList<double> ms;
+    int rows = 0;
+    for (int i = 0; i < 33; ++i) {
+        QElapsedTimer t;
+        t.start();
+        rows = Procedures::ap_MuadilStok(db, customer, QString::number(key), false).rowCount();
+        if (i >= 3)
+            ms << double(t.nsecsElapsed()) / 1e6;
+    }
+    const double median = percentile(ms, 0.5);
+    out() << "\n" << label << ": ap_MuadilStok, group of " << rows << ": median " << QString::number(median, 'f', 2)
+          << " ms, p95 " << QString::number(percentile(ms, 0.95), 'f', 2) << " ms (target median <= 20 ms: "
+          << (median <= 20 ? "meets target" : "misses target") << ")" << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -436,6 +466,8 @@ int main(int argc, char *argv[])
             prepareStore(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer));
         for (size_t i = 0; i < stores.stores().size(); ++i)
             runMix(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer), perKind, roundCount);
+        for (BenchStores::Store &store : stores.stores())
+            timeEquivalents(store.label, *store.db, parser.value(customer));
     } catch (const DbError &e) {
         out() << "error: " << e.message() << Qt::endl;
         return 1;

@@ -48,6 +48,16 @@ QStringList complementCodes(const QString &text)
     return codes;
 }
 
+QString complementText(const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return QString();
+    QStringList items;
+    for (QString code : codes)
+        items << u'\'' + code.replace(u'\'', QStringLiteral("''")) + u'\'';
+    return QStringLiteral(" (") + items.join(u',') + u')';
+}
+
 } // namespace SearchProceduresDetail
 
 namespace Procedures {

@@ -99,4 +99,9 @@ namespace SearchProceduresDetail {
 // left out.
 QStringList complementCodes(const QString &text);
 
+// The TAMAMLAYICI text of some stock codes, the reverse of complementCodes:
+// " ('A1','B2')", each code in single quotes with a quote inside doubled.
+// Codes keep their letters as the store holds them.  Empty for no codes.
+QString complementText(const QStringList &codes);
+
 } // namespace SearchProceduresDetail

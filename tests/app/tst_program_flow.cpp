@@ -22,6 +22,7 @@
 #include "search/ui/SearchPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTableWidget>
 
 #include <QLineEdit>
@@ -332,6 +333,27 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     edit->setText(code);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(grid->rowSet().rowCount(), 1);
+
+    // The product windows of the grid's menu are all there; "Cari Bazda Stok
+    // Hareket" opens for the row's product with the newest fiscal year, and
+    // "Tamam" brings the search back as it was.
+    QVERIFY(searchPage->menuAction(SearchPage::RowAction::CustomerMovements)->isEnabled());
+    // The hidden entries are usable where the client customisation shows them.
+    for (const auto action : {SearchPage::RowAction::Complements, SearchPage::RowAction::StockMovements})
+        QCOMPARE(searchPage->menuAction(action)->isEnabled(), searchPage->menuAction(action)->isVisible());
+    QString movementCode;
+    QString movementYear;
+    whenModalNamed(QStringLiteral("TfrmStokHareket"), [&](QWidget *movements) {
+        movementCode = movements->findChild<QLineEdit *>(QStringLiteral("edtStokKodu"))->text();
+        movementYear = movements->findChild<QComboBox *>(QStringLiteral("cmbYil"))->currentText();
+        QTest::mouseClick(movements->findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
+    });
+    grid->setCurrentRow(0);
+    searchPage->menuAction(SearchPage::RowAction::CustomerMovements)->trigger();
+    QCOMPARE(movementCode, code);
+    QCOMPARE(movementYear, QString::number(QDate::currentDate().year()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(grid->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), code);
     QString other;
     whenModalNamed(QStringLiteral("TBaseRehberForm"), [&](QWidget *lookup) {
         QTest::mouseClick(lookup->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);

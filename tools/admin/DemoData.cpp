@@ -38,6 +38,7 @@ enum Stream : quint64 {
     StreamCustomers = 4,
     StreamProducts = 5,
     StreamBaskets = 6,
+    StreamComplements = 8,
 };
 
 constexpr int Warehouses = 4;
@@ -84,6 +85,7 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
+    QStringLiteral("tb_tamamlayici_urundetay"), QStringLiteral("TB_TAMAMLAYICI_URUN"),
     QStringLiteral("TB_EBELGE"),    QStringLiteral("TB_PUAN"),       QStringLiteral("TBLCEKSENET"),
     QStringLiteral("TBLFATUEK"),    QStringLiteral("TBLSTHAR"),      QStringLiteral("TBLFATUIRS"),
     QStringLiteral("TBLCAHAR"),     QStringLiteral("TB_BANKAHESAP"), QStringLiteral("TB_STOKTABLO"),
@@ -171,6 +173,7 @@ void DemoData::load()
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
         loadBaskets();
+        loadComplementGroups();
         loadHistory();
         tx.commit();
     }
@@ -652,6 +655,43 @@ void DemoData::loadBaskets()
     }
     basket.finish();
     m_counts.insert(QStringLiteral("TB_SEPET"), basket.rowCount());
+}
+
+// Complementary groups: a few named sets of three to five products each; the
+// first product of every set belongs to the next set too.
+void DemoData::loadComplementGroups()
+{
+    static const char *const names[] = {"FREN SETİ", "DEBRİYAJ SETİ", "BAKIM SETİ", "TRİGER SETİ",
+                                        "SÜSPANSİYON SETİ", "AYDINLATMA SETİ"};
+    const RowSet products = m_db.query(QStringLiteral(
+        "SELECT STOK_KODU FROM TBLSTSABIT WHERE LISTE_FIAT > 0 ORDER BY STOK_KODU LIMIT 300"));
+    if (products.rowCount() < 10)
+        return;
+    DemoRandom rnd(m_options.seed, StreamComplements);
+    BulkInserter members(m_db, QStringLiteral("tb_tamamlayici_urundetay"),
+                         {QStringLiteral("tamamlayici_id"), QStringLiteral("stok_kodu")}, rowsPerStatement(100));
+    QString shared;
+    for (int g = 0; g < int(std::size(names)); ++g) {
+        // The store numbers the groups, so that groups added later by hand
+        // never meet a key taken here.
+        m_db.exec(QStringLiteral("INSERT INTO TB_TAMAMLAYICI_URUN (ACIKLAMA) VALUES (:a)"), {{QStringLiteral("a"), u8(names[g])}});
+        const QVariant id = m_db.scalar(QStringLiteral("SELECT MAX(TAMAMLAYICI_ID) FROM TB_TAMAMLAYICI_URUN"));
+        QStringList chosen;
+        if (!shared.isEmpty())
+            chosen << shared;
+        const int size = int(rnd.between(3, 5));
+        while (chosen.size() < size) {
+            const QString code = products.value(rnd.index(products.rowCount()), 0).toString();
+            if (!chosen.contains(code))
+                chosen << code;
+        }
+        for (const QString &code : std::as_const(chosen))
+            members.add({id, code});
+        shared = chosen.at(shared.isEmpty() ? 0 : 1);
+    }
+    members.finish();
+    m_counts.insert(QStringLiteral("TB_TAMAMLAYICI_URUN"), qint64(std::size(names)));
+    m_counts.insert(QStringLiteral("tb_tamamlayici_urundetay"), members.rowCount());
 }
 
 // Two years of invoices, payments, cheques and notes up to today.

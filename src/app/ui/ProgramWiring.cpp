@@ -5,6 +5,7 @@
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
 #include "app/ui/BasketWiring.h"
+#include "app/ui/ProductInfoWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
 #include "app/ui/TfrmListeMain.h"
@@ -310,6 +311,11 @@ void ProgramWiring::preparePages()
         m_finance->setAgingHandler([this] { m_aging->printAging(m_user.CariKodu); });
         m_aging->setShowStatement([this](const QString &code) { m_finance->printStatement(code); });
         m_aging->setDueTodayDocuments([this](const RowSet &rows) { m_finance->page()->showPendingDocuments(rows); });
+    }
+    // Before the rights: the equivalents handler enables its menu entry.
+    if (!m_productInfo) {
+        m_productInfo = new ProductInfoWiring(m_window, m_data.dbSirket, m_user);
+        m_productInfo->install(m_searchPage);
     }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);

@@ -12,6 +12,7 @@
 class AgingWiring;
 class BasketWiring;
 class FinanceWiring;
+class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SavedProperties;
@@ -78,4 +79,5 @@ private:
     QPointer<BasketWiring> m_basket;
     QPointer<FinanceWiring> m_finance;
     QPointer<AgingWiring> m_aging;
+    QPointer<ProductInfoWiring> m_productInfo;
 };

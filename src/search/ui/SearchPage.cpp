@@ -641,6 +641,14 @@ void SearchPage::searchEquivalents(const QString &key)
     m_edtMuadil->clear();
 }
 
+void SearchPage::searchComplements(const QString &listText)
+{
+    actTemizle();
+    m_edtTamamlayici->setText(listText);
+    actBul();
+    m_edtTamamlayici->clear();
+}
+
 void SearchPage::onDoubleClick(int row, int column)
 {
     const RowSet &rows = m_grid->rowSet();

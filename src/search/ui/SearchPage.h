@@ -100,6 +100,14 @@ public:
     // btnGorunum: the minimum-criteria rule, then the other view and a search.
     void toggleView();
 
+    // The products of an equivalence group: the criteria cleared, the key
+    // put into edtMuadil for one search and taken out again.
+    void searchEquivalents(const QString &key);
+    // The products of a complementary group: the criteria cleared, the
+    // TAMAMLAYICI text (SearchProceduresDetail::complementText) put into
+    // edtTamamlayici for one search and taken out again.
+    void searchComplements(const QString &listText);
+
     void setRowAction(RowAction action, RowHandler handler);
     QAction *menuAction(RowAction action) const;
     // F12: shows or hides the product-information panel.
@@ -135,7 +143,6 @@ private:
     void loadSubGroups();
     void showRows(const RowSet &rows);
     void onDoubleClick(int row, int column);
-    void searchEquivalents(const QString &key);
     void buildMenu();
     bool runAction(RowAction action, int row);
     void currentRowChanged();
