@@ -3,6 +3,7 @@
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/DernovaApplication.h"
+#include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/BusyIndicator.h"
@@ -282,6 +283,10 @@ void ProgramWiring::preparePages()
 {
     prepareSearchPage();
     prepareBasketPage();
+    if (!m_salesSupport) {
+        m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket);
+        m_salesSupport->install();
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }

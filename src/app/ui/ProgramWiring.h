@@ -12,6 +12,7 @@
 class BasketWiring;
 class CustomerSelection;
 class DernovaApplication;
+class SalesSupportWiring;
 class SavedProperties;
 class SearchPage;
 class SessionHeartbeat;
@@ -72,4 +73,5 @@ private:
     std::unique_ptr<CustomerSelection> m_selection;
     QPointer<SearchPage> m_searchPage;
     QPointer<BasketWiring> m_basket;
+    QPointer<SalesSupportWiring> m_salesSupport;
 };
