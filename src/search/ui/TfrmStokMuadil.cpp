@@ -84,7 +84,7 @@ void TfrmStokMuadil::showEvent(QShowEvent *event)
     QList<GridColumn> columns{
         {.name = QStringLiteral("IMG"), .field = QStringLiteral("IMG"), .caption = QStringLiteral("Resim"), .width = 40,
          .editor = GridColumn::Editor::Icon,
-         .icon = [](const QVariant &v) { return v.toInt() == 1 ? cameraIcon() : QIcon(); }, .headerAlignment = centred},
+         .icon = [](const QVariant &v) { return v.toInt() == 1 ? SearchGrid::cameraIcon() : QIcon(); }, .headerAlignment = centred},
         {.name = QStringLiteral("STOK_KODU"), .field = QStringLiteral("STOK_KODU"), .caption = QStringLiteral("Stok Kodu"),
          .width = 120, .footer = GridColumn::FooterKind::Count, .footerFormat = QStringLiteral(",0;-,0"),
          .headerAlignment = centred},
