@@ -8,6 +8,8 @@
 #include "search/ui/TfrmRobot.h"
 
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -45,7 +47,11 @@ struct Window
     {
         edit->setFocus();
         edit->clear();
-        QTest::keyClicks(edit, text);
+        // Key by key, Turkish letters too (QTest::keyClicks knows ASCII only).
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
     }
     void leaveCorrectWord(const QString &text)
     {
