@@ -6,6 +6,16 @@
 
 Q_DECLARE_METATYPE(ComplementGroups::LineResult)
 
+// The fixture, moving the numbering of the groups past the key it writes
+// itself (PostgreSQL's identity does not see explicit keys).
+static void fill(Database &db)
+{
+    SearchFixture::fill(db);
+    if (db.backend() == Backend::Postgres)
+        db.query(QStringLiteral("SELECT setval(pg_get_serial_sequence('tb_tamamlayici_urun', 'tamamlayici_id'), "
+                                "(SELECT MAX(TAMAMLAYICI_ID) FROM TB_TAMAMLAYICI_URUN))"));
+}
+
 // The complementary groups and their product lines as the maintenance window
 // writes them.
 class TestComplementGroups : public QObject
@@ -40,7 +50,7 @@ void TestComplementGroups::groupNames()
     QFETCH(QString, name);
     QFETCH(bool, saved);
     DERNOVA_STORE(store);
-    SearchFixture::fill(store.db());
+    fill(store.db());
     const int before = ComplementGroups::groups(store.db()).rowCount();
     const std::optional<qint64> id = ComplementGroups::saveGroup(store.db(), 0, name);
     QCOMPARE(bool(id), saved);
@@ -92,7 +102,7 @@ void TestComplementGroups::lines()
     QFETCH(QStringList, codes);
     DERNOVA_STORE(store);
     Database &db = store.db();
-    SearchFixture::fill(db);
+    fill(db);
     const qint64 group = *ComplementGroups::saveGroup(db, 0, QStringLiteral("TEST"));
     QCOMPARE(ComplementGroups::saveLine(db, group, QString(), QStringLiteral("X9")), ComplementGroups::LineResult::Saved);
     QCOMPARE(ComplementGroups::saveLine(db, withGroup ? group : 0, previous, code), result);
@@ -109,7 +119,7 @@ void TestComplementGroups::removingAGroupTakesItsLines()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    SearchFixture::fill(db);
+    fill(db);
     const qint64 group = *ComplementGroups::saveGroup(db, 0, QStringLiteral("SİLİNECEK"));
     ComplementGroups::saveLine(db, group, QString(), QStringLiteral("X9"));
     ComplementGroups::saveLine(db, group, QString(), QStringLiteral("AB-100"));
