@@ -354,6 +354,67 @@ void runMix(StoreReport &report, Database &db, const QString &customer, int perK
     out() << "  load average after: " << loadAverage() << Qt::endl;
 }
 
+// A quick search through the word list (tb_robot) against the same search
+// without it: a list of 300 entries, one of which corrects a word of a
+// product name, then the wrong spelling searched; beside it the correct word
+// searched with the list empty.  The entries are removed afterwards.
+void runCorrections(Database &db, const QString &customer, int rounds)
+{
+    const RowSet names = db.query(QStringLiteral("SELECT STOK_ADI FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT 50"));
+    QString word;
+    for (int r = 0; r < names.rowCount() && word.isEmpty(); ++r) {
+        for (const QString &w : names.value(r, 0).toString().split(u' ', Qt::SkipEmptyParts)) {
+            if (w.size() >= 6 && SearchKey::normalise(w).size() == w.size()) {
+                word = w;
+                break;
+            }
+        }
+    }
+    if (word.isEmpty()) {
+        out() << "  word list: no product word to correct" << Qt::endl;
+        return;
+    }
+    const QString wrong = word.left(2) + word.mid(3); // one letter left out
+    const auto timeSearch = [&](const QString &text, int &rows) {
+        SearchParameters p;
+        p.CARIKOD = customer;
+        p.METIN = text;
+        QList<double> ms;
+        for (int i = 0; i <= rounds * 10; ++i) {
+            QElapsedTimer t;
+            t.start();
+            rows = Procedures::ap_Liste(db, p).rowCount();
+            if (i > 0)
+                ms << msSince(t);
+        }
+        return percentile(ms, 0.5);
+    };
+    db.exec(QStringLiteral("DELETE FROM tb_robot"));
+    int plainRows = 0;
+    const double plain = timeSearch(word, plainRows);
+    {
+        Database::Transaction tx(db);
+        Database::Statement add(db, QStringLiteral("INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (?, ?)"));
+        for (int i = 0; i < 299; ++i)
+            add.exec({QStringLiteral("KELIME%1").arg(i), QStringLiteral("KELME%1, KLIME%1;KELİM%1").arg(i)});
+        add.exec({word, wrong});
+        tx.commit();
+    }
+    int correctedRows = 0;
+    const double corrected = timeSearch(wrong, correctedRows);
+    db.exec(QStringLiteral("DELETE FROM tb_robot"));
+    out() << QStringLiteral("  word list: \"%1\" for \"%2\" with 300 entries %3 ms (%4 rows); \"%2\" without a list "
+                            "%5 ms (%6 rows); difference %7 ms (target 2 ms: %8)")
+                 .arg(wrong, word)
+                 .arg(corrected, 0, 'f', 2)
+                 .arg(correctedRows)
+                 .arg(plain, 0, 'f', 2)
+                 .arg(plainRows)
+                 .arg(corrected - plain, 0, 'f', 2)
+                 .arg(corrected - plain <= 2 ? QStringLiteral("kept") : QStringLiteral("MISSED"))
+          << Qt::endl;
+}
+
 void printReport(const StoreReport &r, Targets targets)
 {
     out() << "\n" << r.name << QStringLiteral(": ms per search (median / p95), rows (median, max); LIKE scan beside") << Qt::endl;
@@ -468,6 +529,10 @@ int main(int argc, char *argv[])
             runMix(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer), perKind, roundCount);
         for (BenchStores::Store &store : stores.stores())
             timeEquivalents(store.label, *store.db, parser.value(customer));
+        for (size_t i = 0; i < stores.stores().size(); ++i) {
+            out() << "\n== " << stores.stores()[i].label << ": search with the word list" << Qt::endl;
+            runCorrections(*stores.stores()[i].db, parser.value(customer), roundCount);
+        }
     } catch (const DbError &e) {
         out() << "error: " << e.message() << Qt::endl;
         return 1;

@@ -89,6 +89,17 @@ RowSet ap_AracModel(Database &db, const QString &marka);
 // The supplier brands: MARKA, by name.
 RowSet ap_Marka(Database &db);
 
+// The product search of the equivalence-group maintenance: METIN as in
+// ap_Liste (the word list included), MARKA the supplier brand (empty: any),
+// MUADILID the group key as text (empty: any; not a positive number: none).
+// Without any criterion it finds nothing.  At most HizliStokLimit rows, in
+// stock-code order, with IMG (1 when the product has a picture), STOK_KODU,
+// STOK_ADI, URETICI_KODU, STOK_BAKIYE (main warehouse), SATIS1 (list price),
+// MUADIL_KOD (the group key, 0 none), MARKA, GRUP_KODU, KOD_1 ... KOD_5,
+// KULL1S ... KULL8S.
+inline constexpr int HizliStokLimit = 1000;
+RowSet ap_HizliStok(Database &db, const QString &metin, const QString &marka, const QString &muadilId);
+
 } // namespace Procedures
 
 namespace SearchProceduresDetail {

@@ -1,6 +1,6 @@
 #include "ProductInfoFixture.h"
 
-#include "productinfo/ComplementGroups.h"
+#include "search/ComplementGroups.h"
 #include "search/SearchProcedures.h"
 
 #include <QtTest>

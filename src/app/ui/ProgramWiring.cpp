@@ -8,6 +8,7 @@
 #include "app/ui/ProductInfoWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
+#include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/BusyIndicator.h"
@@ -316,6 +317,10 @@ void ProgramWiring::preparePages()
     if (!m_productInfo) {
         m_productInfo = new ProductInfoWiring(m_window, m_data.dbSirket, m_user);
         m_productInfo->install(m_searchPage);
+    }
+    if (!m_salesSupport) {
+        m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket);
+        m_salesSupport->install();
     }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);

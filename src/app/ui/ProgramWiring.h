@@ -15,6 +15,7 @@ class FinanceWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
+class SalesSupportWiring;
 class SavedProperties;
 class SearchPage;
 class SessionHeartbeat;
@@ -80,4 +81,5 @@ private:
     QPointer<FinanceWiring> m_finance;
     QPointer<AgingWiring> m_aging;
     QPointer<ProductInfoWiring> m_productInfo;
+    QPointer<SalesSupportWiring> m_salesSupport;
 };

@@ -72,6 +72,17 @@ void TBaseForm::setState(State state)
     updateButtons();
 }
 
+void TBaseForm::setRecordQuery(RecordQuery *query)
+{
+    if (m_query)
+        disconnect(m_query, nullptr, this, nullptr);
+    m_query = query;
+    if (query) {
+        connect(query, &RecordQuery::stateChanged, this, [this](RecordQuery::State s) { setState(s); });
+        setState(query->state());
+    }
+}
+
 void TBaseForm::updateButtons()
 {
     const bool browsing = m_state == State::Browse;
@@ -84,26 +95,37 @@ void TBaseForm::updateButtons()
 
 void TBaseForm::insertRecord()
 {
-    setState(State::Insert);
+    if (m_query)
+        m_query->append();
+    else
+        setState(State::Insert);
 }
 
 void TBaseForm::postRecord()
 {
-    setState(State::Browse);
+    if (m_query)
+        m_query->post();
+    else
+        setState(State::Browse);
 }
 
 void TBaseForm::cancelRecord()
 {
-    setState(State::Browse);
+    if (m_query)
+        m_query->cancel();
+    else
+        setState(State::Browse);
 }
 
 void TBaseForm::deleteRecord()
 {
+    if (m_query)
+        m_query->remove();
 }
 
 bool TBaseForm::hasCurrentRecord() const
 {
-    return false;
+    return m_query && m_query->hasRecord();
 }
 
 bool TBaseForm::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lookup/RecordQuery.h"
+
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -14,14 +17,18 @@ class QWidget;
 // enables none.  Enter moves to the next control.  The window deletes itself
 // when it closes.
 //
-// A subclass does the data work in the four virtual functions and reports the
-// resulting state with setState().
+// The record query qryKayit: a window hands its RecordQuery to
+// setRecordQuery(); the buttons then act on it ("Kayıt Ekle" appends, "Kaydet"
+// posts, "Vazgeç" cancels, "Kayıt Sil" deletes the current record) and follow
+// its state.  A subclass may still take over a button in the four virtual
+// functions (e.g. to ask before deleting) and call the base; without a query
+// it reports the state itself with setState().
 class TBaseForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class State { Closed, Browse, Edit, Insert };
+    using State = RecordQuery::State;
 
     static constexpr int ButtonWidth = 62;
     static constexpr int ButtonHeight = 60;
@@ -32,6 +39,10 @@ public:
     State state() const { return m_state; }
     void setState(State state);
 
+    // The record query the buttons act on and follow (not owned; null: none).
+    void setRecordQuery(RecordQuery *query);
+    RecordQuery *recordQuery() const { return m_query; }
+
     // Where the subclass puts its editors.
     QWidget *workArea() const { return m_workArea; }
 
@@ -41,15 +52,19 @@ public:
     QPushButton *insertButton() const { return btnInsert; }
 
 protected:
-    // "Kayıt Ekle": starts a new record (default: state Insert).
+    // "Kayıt Ekle": starts a new record (default: the query appends; without
+    // one, state Insert).
     virtual void insertRecord();
-    // "Kaydet": posts the record (default: state Browse).
+    // "Kaydet": posts the record (default: the query posts; without one,
+    // state Browse).
     virtual void postRecord();
-    // "Vazgeç": drops the changes (default: state Browse).
+    // "Vazgeç": drops the changes (default: the query cancels; without one,
+    // state Browse).
     virtual void cancelRecord();
     // "Kayıt Sil": deletes the current record; called only when
-    // hasCurrentRecord() is true (default: nothing).
+    // hasCurrentRecord() is true (default: the query removes it).
     virtual void deleteRecord();
+    // Default: the query has a record.
     virtual bool hasCurrentRecord() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +74,7 @@ private:
     void updateButtons();
 
     State m_state = State::Closed;
+    QPointer<RecordQuery> m_query;
     QWidget *m_workArea;
     QLabel *lblActions;
     QPushButton *btnCancel;

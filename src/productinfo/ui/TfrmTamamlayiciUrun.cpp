@@ -1,7 +1,7 @@
 #include "productinfo/ui/TfrmTamamlayiciUrun.h"
 
 #include "common/ui/DataGrid.h"
-#include "productinfo/ComplementGroups.h"
+#include "search/ComplementGroups.h"
 #include "search/SearchProcedures.h"
 
 #include <QVBoxLayout>
