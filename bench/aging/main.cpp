@@ -1,4 +1,5 @@
-// Aging benchmark: one customer with many movements (ap_GetYaslandirmaRNK)
+// Account and aging benchmark: one customer with many movements (ap_CariHareket,
+// ap_GetYaslandirmaRNK)
 // and the region list and quick customer list over many customers
 // (ap_BolgeYaslandirmaListesi, CustomerLists::hizliCari), on a store of its
 // own filled with a fixed seed.
@@ -11,6 +12,7 @@
 // holds no customer yet.  Prints the median and the 95th percentile in
 // milliseconds.
 
+#include "account/AccountProcedures.h"
 #include "aging/AgingProcedures.h"
 #include "data/Database.h"
 #include "data/Migrations.h"
@@ -97,6 +99,9 @@ void run(Database &db, const QString &label, int customers, int movements, int b
     fill(db, customers, movements, big);
     const QString bigCustomer = QStringLiteral("120.00000");
     int rows = 0;
+    report(QStringLiteral("ap_CariHareket (%1 movements)").arg(big), time(rounds, [&] {
+               rows = Procedures::ap_CariHareket(db, bigCustomer).rows.rowCount();
+           }));
     report(QStringLiteral("ap_GetYaslandirmaRNK (%1 movements)").arg(big), time(rounds, [&] {
                rows = Procedures::ap_GetYaslandirmaRNK(db, bigCustomer, Today).rows.rowCount();
            }));
