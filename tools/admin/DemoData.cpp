@@ -270,6 +270,8 @@ void DemoData::loadSettings()
         {"CEKSENET_BUGUN_UYARI", 1},
         {"SEPET_HIZLICARI", 1},
         {"AYLIKBORC_GOSTER", 1},
+        {"PUAN_AKTIF", 1},
+        {"PUAN_URUN", 1},
         {"STOKBAKIYECOLON", 3},
         {"STOKBAKIYECAPTION1", u8("MERKEZ")},
         {"STOKBAKIYECAPTION2", u8("ANKARA")},

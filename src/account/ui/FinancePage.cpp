@@ -145,9 +145,9 @@ void FinancePage::build()
     cxGridDBTableView7->setObjectName(QStringLiteral("cxGridDBTableView7"));
     cxGridDBTableView7->setColumns({
         {.name = "cxGridDBTableView7Tarih", .field = "TARIH", .caption = "Tarih", .width = 85, .format = kDate},
-        {.name = "cxGridDBTableView7BelgeNo", .field = "BELGE_NO", .caption = "Belge No", .width = 100},
+        {.name = "cxGridDBTableView7BelgeNo", .field = "BELGE_NO", .caption = "Belge No", .width = 135},
         {.name = "cxGridDBTableView7Aciklama", .field = "ACIKLAMA", .caption = "Açıklama", .width = 240},
-        {.name = "cxGridDBTableView7Puan", .field = "PUAN", .caption = "Puan", .width = 90, .format = kFooter,
+        {.name = "cxGridDBTableView7Puan", .field = "PUAN", .caption = "Puan", .width = 130, .format = kFooter,
          .footer = GridColumn::FooterKind::Sum, .footerFormat = kFooter, .footerLabel = "Toplam"},
     });
     BtnPuan = makeButton(QStringLiteral("BtnPuan"), QStringLiteral("Getir"), nullptr);
@@ -202,7 +202,7 @@ QWidget *FinancePage::buildMovementsTab()
     QIcon print = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     grdCarihareketView->setColumns({
         {.name = "grdCarihareketViewTarih", .field = "TARIH", .caption = "Tarih", .width = 85, .format = kDate},
-        {.name = "grdCarihareketViewBelgeNo", .field = "BELGE_NO", .caption = "Belge No", .width = 100},
+        {.name = "grdCarihareketViewBelgeNo", .field = "BELGE_NO", .caption = "Belge No", .width = 135},
         {.name = "grdCarihareketViewAciklama", .field = "ACIKLAMA", .caption = "Açıklama", .width = 220},
         {.name = "grdCarihareketViewPlasiyerKodu", .field = "PLASIYER_KODU", .caption = "Plasiyer Kodu", .width = 80},
         {.name = "grdCarihareketViewVadeTarihi", .field = "VADE_TARIHI", .caption = "Vade Tarihi", .width = 85,

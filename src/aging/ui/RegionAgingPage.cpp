@@ -16,31 +16,32 @@ QList<GridColumn> regionColumns()
 {
     const QString amount = QStringLiteral(",0.00;-,0.00");
     const QString footer = QStringLiteral("###,###,##0.00");
-    const auto column = [](const QString &field, const QString &caption, const QString &format = {}) {
+    const auto column = [](const QString &field, const QString &caption, const QString &format = {}, int width = 80) {
         GridColumn c;
         c.name = QStringLiteral("grdYaslandirmaView") + field;
         c.field = field;
         c.caption = caption;
         c.format = format;
+        c.width = width;
         return c;
     };
     const auto summed = [&](const QString &field, const QString &caption) {
-        GridColumn c = column(field, caption, amount);
+        GridColumn c = column(field, caption, amount, 100);
         c.footer = GridColumn::FooterKind::Sum;
         c.footerFormat = footer;
         return c;
     };
     return {
-        column(QStringLiteral("KOD_ACIKLAMA"), QStringLiteral("Bölge")),
-        column(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu")),
-        column(QStringLiteral("IL"), QStringLiteral("İl")),
-        column(QStringLiteral("ILCE"), QStringLiteral("İlçe")),
-        column(QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kod")),
-        column(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim")),
-        column(QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu")),
-        column(QStringLiteral("VADE"), QStringLiteral("Vade"), QStringLiteral(",0.;-,0.")),
+        column(QStringLiteral("KOD_ACIKLAMA"), QStringLiteral("Bölge"), {}, 60),
+        column(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), {}, 85),
+        column(QStringLiteral("IL"), QStringLiteral("İl"), {}, 90),
+        column(QStringLiteral("ILCE"), QStringLiteral("İlçe"), {}, 100),
+        column(QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kod"), {}, 85),
+        column(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), {}, 220),
+        column(QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), {}, 80),
+        column(QStringLiteral("VADE"), QStringLiteral("Vade"), QStringLiteral(",0.;-,0."), 50),
         summed(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye")),
-        column(QStringLiteral("KILIT"), QStringLiteral("Kilit")),
+        column(QStringLiteral("KILIT"), QStringLiteral("Kilit"), {}, 40),
         summed(QStringLiteral("S1"), QStringLiteral("[-60..0]")),
         summed(QStringLiteral("S2"), QStringLiteral("[1..15]")),
         summed(QStringLiteral("S3"), QStringLiteral("[16..30]")),
