@@ -85,7 +85,7 @@ AgingPage::AgingPage(Loader loader, QWidget *parent)
     };
     QList<GridColumn> columns = {
         column("grdYaslandirmaHesapViewtarih", "tarih", "Tarih", 80, Format::shortDatePattern),
-        column("grdYaslandirmaHesapViewfisno", "fisno", "Fiş No", 135),
+        column("grdYaslandirmaHesapViewfisno", "fisno", "Fiş No", 120),
         column("grdYaslandirmaHesapViewaciklama", "aciklama", "Açıklama", 400),
         column("grdYaslandirmaHesapViewvade", "vade", "Vade Tarihi", 80, Format::shortDatePattern),
         column("grdYaslandirmaHesapViewtutar", "tutar", "Tutar", 120, Currency),
