@@ -5,6 +5,7 @@
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/DataGrid.h"
+#include "data/DbError.h"
 #include "orders/FollowUpList.h"
 #include "orders/ui/FollowUpPage.h"
 #include "orders/ui/TfrmTakipListesi.h"
@@ -121,7 +122,55 @@ private slots:
     void arrivalWindowMovesTheTickedRows();
     void supplierPickerFillsTheBrandAndSearches_data();
     void supplierPickerFillsTheBrandAndSearches();
+    void timerRunsTheCheck_data() { TestStore::addBackends(); }
+    void timerRunsTheCheck();
+    void hourlyCheckOutlivesDatabaseErrors_data() { TestStore::addBackends(); }
+    void hourlyCheckOutlivesDatabaseErrors();
 };
+
+void TestFollowUpWiring::timerRunsTheCheck()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db);
+    QCOMPARE(FollowUp::add(db, Customer, QStringLiteral("KRT-1"), Money::fromInteger(1)), FollowUp::AddResult::Added);
+    Window w(db);
+    QTimer *timer = w.window.timers().tmrTakipListesi;
+    QCOMPARE(timer->interval(), 3600000);
+    QString title;
+    bool running = true;
+    whenModal([&](QWidget *modal) {
+        title = modal->windowTitle();
+        running = timer->isActive();
+        timer->setInterval(3600000); // the check starts it again when the window closes
+        QTest::mouseClick(button(modal, "btnVazgec"), Qt::LeftButton);
+    });
+    timer->setInterval(1);
+    timer->start();
+    QTRY_COMPARE(title, QStringLiteral("Takip Listesi Gelenler"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!running); // paused while the window was open
+    QVERIFY(timer->isActive());
+    timer->stop();
+    // "Vazgeç" leaves the list as it was.
+    QCOMPARE(codes(Procedures::ap_TakipListesi(db, Customer)), QStringList{"KRT-1"});
+}
+
+void TestFollowUpWiring::hourlyCheckOutlivesDatabaseErrors()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db);
+    Window w(db);
+    db.executeScript(QStringLiteral("DROP TABLE TB_STOKTAKIPLISTESI"));
+    QTimer *timer = w.window.timers().tmrTakipListesi;
+    timer->start();
+    w.wiring->checkArrivals(true); // from the timer: ignored
+    QVERIFY(timer->isActive());
+    QVERIFY_THROWS_EXCEPTION(DbError, w.wiring->checkArrivals(false)); // from the button: reported
+    QVERIFY(timer->isActive());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void TestFollowUpWiring::searchMenuAddsToTheList()
 {
