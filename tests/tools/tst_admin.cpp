@@ -228,6 +228,7 @@ void TestAdmin::createsStoreWithDemoData()
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer WHERE KULLANICITIPI = 1")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer WHERE KULLANICITIPI = 2")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer_kisit")).toInt() > 0);
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_STOKTAKIPLISTESI")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_DOVIZ WHERE DOVIZ_ID = 2")).toInt() > 0);
     // The demo pictures are pictures of products, readable as such.
     const RowSet picture = db->query(QStringLiteral("SELECT e.DOSYAADI, e.BILGI FROM TBLEVRAK e "

@@ -39,6 +39,7 @@ enum Stream : quint64 {
     StreamProducts = 5,
     StreamBaskets = 6,
     StreamComplements = 8,
+    StreamFollowUps = 9,
 };
 
 constexpr int Warehouses = 4;
@@ -85,6 +86,7 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
+    QStringLiteral("TB_STOKTAKIPLISTESI"),
     QStringLiteral("tb_tamamlayici_urundetay"), QStringLiteral("TB_TAMAMLAYICI_URUN"),
     QStringLiteral("TB_EBELGE"),    QStringLiteral("TB_PUAN"),       QStringLiteral("TBLCEKSENET"),
     QStringLiteral("TBLFATUEK"),    QStringLiteral("TBLSTHAR"),      QStringLiteral("TBLFATUIRS"),
@@ -174,6 +176,7 @@ void DemoData::load()
             m_db.executeScript(index.definition);
         loadBaskets();
         loadComplementGroups();
+        loadFollowUps();
         loadHistory();
         tx.commit();
     }
@@ -657,6 +660,37 @@ void DemoData::loadBaskets()
     }
     basket.finish();
     m_counts.insert(QStringLiteral("TB_SEPET"), basket.rowCount());
+}
+
+// Follow-up lists: the first customers wait for two to four products each,
+// some of them in stock by now and some not, so that the arrival check has
+// something to offer.
+void DemoData::loadFollowUps()
+{
+    DemoRandom rnd(m_options.seed, StreamFollowUps);
+    const RowSet products = m_db.query(QStringLiteral(
+        "SELECT s.STOK_KODU FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU LIMIT 400"));
+    const RowSet customers = m_db.query(QStringLiteral(
+        "SELECT cari_kod FROM TB_CARISABIT WHERE cari_durumu <> 'C' AND cari_kod LIKE '120.%.00_' "
+        "ORDER BY cari_kod LIMIT 8"));
+    if (products.isEmpty())
+        return;
+    BulkInserter followUps(m_db, QStringLiteral("TB_STOKTAKIPLISTESI"),
+                           {QStringLiteral("CARI_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("MIKTAR")},
+                           rowsPerStatement(100));
+    for (int c = 0; c < customers.rowCount(); ++c) {
+        const int lines = qMin(int(rnd.between(2, 4)), int(products.rowCount()));
+        std::vector<int> chosen;
+        while (int(chosen.size()) < lines) {
+            const int p = rnd.index(products.rowCount());
+            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
+                chosen.push_back(p);
+        }
+        for (int p : chosen)
+            followUps.add({customers.value(c, 0), products.value(p, 0), money(rnd.between(1, 10) * 10000)});
+    }
+    followUps.finish();
+    m_counts.insert(QStringLiteral("TB_STOKTAKIPLISTESI"), followUps.rowCount());
 }
 
 // Complementary groups: a few named sets of three to five products each; the

@@ -62,6 +62,7 @@ private:
     void loadProducts();
     void loadBaskets();
     void loadComplementGroups();
+    void loadFollowUps();
     void loadHistory();
     int rowsPerStatement(int wanted) const;
 

@@ -8,6 +8,7 @@
 #include "app/ui/ProductInfoWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
+#include "app/ui/FollowUpWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -279,6 +280,8 @@ void ProgramWiring::customerChanged(const QString &previous)
         m_basket->customerChanged();
     if (m_finance && m_user.CariKodu != previous)
         m_finance->clearAccountMovements();
+    if (m_followUp && m_user.CariKodu != previous)
+        m_followUp->customerChanged();
     if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
         return;
     if (m_searchPage->hasCriteria())
@@ -321,6 +324,13 @@ void ProgramWiring::preparePages()
     if (!m_salesSupport) {
         m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket);
         m_salesSupport->install();
+    }
+    if (!m_followUp) {
+        m_followUp = new FollowUpWiring(m_window, m_data.dbSirket, m_user, [this](const QString &code, const QString &origin) {
+            if (m_basket)
+                m_basket->SiparisEkle(code, origin);
+        });
+        m_followUp->install(m_searchPage, m_aging->salesmanTabs());
     }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);

@@ -12,6 +12,7 @@
 class AgingWiring;
 class BasketWiring;
 class FinanceWiring;
+class FollowUpWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -82,4 +83,5 @@ private:
     QPointer<AgingWiring> m_aging;
     QPointer<ProductInfoWiring> m_productInfo;
     QPointer<SalesSupportWiring> m_salesSupport;
+    QPointer<FollowUpWiring> m_followUp;
 };

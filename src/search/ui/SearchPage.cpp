@@ -9,6 +9,7 @@
 #include "search/StockStatus.h"
 #include "search/ui/SearchLegend.h"
 #include "search/ui/StockInfoPanel.h"
+#include "search/ui/TfrmTedarikci.h"
 
 #include <QAction>
 #include <QApplication>
@@ -614,6 +615,27 @@ void SearchPage::setRowAction(RowAction action, RowHandler handler)
 QAction *SearchPage::menuAction(RowAction action) const
 {
     return m_menuActions.value(int(action));
+}
+
+void SearchPage::showSupplierList()
+{
+    TfrmTedarikci picker(m_db, this);
+    try {
+        picker.load();
+    } catch (...) {
+        chooseSupplier({});
+        throw;
+    }
+    picker.exec();
+    chooseSupplier(picker.chosenBrand());
+}
+
+void SearchPage::chooseSupplier(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        m_cmbMarka->setEditText(chosen);
+    if (!m_cmbMarka->currentText().trimmed().isEmpty())
+        actBul();
 }
 
 bool SearchPage::runAction(RowAction action, int row)

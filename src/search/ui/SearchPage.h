@@ -108,6 +108,13 @@ public:
     // edtTamamlayici for one search and taken out again.
     void searchComplements(const QString &listText);
 
+    // A click on "Tedarikçi": the supplier picker TfrmTedarikci, then
+    // chooseSupplier with what was chosen, also when the picker fails.
+    void showSupplierList();
+    // A brand chosen in the picker goes into cmbMarka; then, when cmbMarka
+    // is not empty, the search runs (also after "İptal" with a brand there).
+    void chooseSupplier(const QString &chosen);
+
     void setRowAction(RowAction action, RowHandler handler);
     QAction *menuAction(RowAction action) const;
     // F12: shows or hides the product-information panel.
