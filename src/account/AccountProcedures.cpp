@@ -9,11 +9,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
@@ -23,14 +18,6 @@ QVariant date(const QVariant &value)
 {
     const QDate d = Account::toDate(value);
     return d.isValid() ? QVariant(d) : QVariant();
-}
-
-RowSet readOnly(Database &db, const QString &sql, const QVariantMap &params = {})
-{
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    RowSet rows = db.query(sql, params);
-    tx.commit();
-    return rows;
 }
 
 // The customer's movements with what the portal holds of the sales invoices
@@ -62,8 +49,8 @@ Running runBalance(const RowSet &rows)
     r.balance.reserve(rows.rowCount());
     Money balance;
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const Money borc = amount(rows.value(i, MBorc));
-        const Money alacak = amount(rows.value(i, MAlacak));
+        const Money borc = Money::orZero(rows.value(i, MBorc));
+        const Money alacak = Money::orZero(rows.value(i, MAlacak));
         r.borc += borc;
         r.alacak += alacak;
         balance += borc - alacak;
@@ -128,8 +115,8 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
         const QString uuid = text(found.value(i, MUuid));
         result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)),
                             text(found.value(i, MAciklama)), text(found.value(i, MPlasiyer)),
-                            date(found.value(i, MVade)), amount(found.value(i, MBorc)).toVariant(),
-                            amount(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
+                            date(found.value(i, MVade)), Money::orZero(found.value(i, MBorc)).toVariant(),
+                            Money::orZero(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
                             uuid.isEmpty() ? QString() : QStringLiteral("Getir"), uuid,
                             text(found.value(i, MTip)), text(found.value(i, MTur))});
     }
@@ -142,8 +129,7 @@ RowSet ap_GetAylikBorc(Database &db, const QString &cariKod, const QDate &today)
 {
     const QDate thisMonth(today.year(), today.month(), 1);
     const QDate first = thisMonth.addMonths(-11);
-    const RowSet found = readOnly(db,
-                                  QStringLiteral("SELECT TARIH, BORC FROM TBLCAHAR WHERE CARI_KOD = :cari "
+    const RowSet found = db.readOnly(QStringLiteral("SELECT TARIH, BORC FROM TBLCAHAR WHERE CARI_KOD = :cari "
                                                  "AND TARIH >= :von AND TARIH < :bis AND BORC <> 0"),
                                   {{QStringLiteral("cari"), cariKod},
                                    {QStringLiteral("von"), first},
@@ -152,7 +138,7 @@ RowSet ap_GetAylikBorc(Database &db, const QString &cariKod, const QDate &today)
     for (int i = 0; i < found.rowCount(); ++i) {
         const QDate d = Account::toDate(found.value(i, 0));
         if (d.isValid())
-            perMonth[Account::periodText(d)] += amount(found.value(i, 1));
+            perMonth[Account::periodText(d)] += Money::orZero(found.value(i, 1));
     }
     RowSet out({QStringLiteral("SURE"), QStringLiteral("BORCT")});
     out.reserve(12);
@@ -180,7 +166,7 @@ CariHareketDokumu ap_CariHareketDokumu(Database &db, const QString &cariKod)
     result.rows.reserve(found.rowCount());
     for (int i = 0; i < found.rowCount(); ++i) {
         result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)), date(found.value(i, MVade)),
-                            amount(found.value(i, MBorc)).toVariant(), amount(found.value(i, MAlacak)).toVariant(),
+                            Money::orZero(found.value(i, MBorc)).toVariant(), Money::orZero(found.value(i, MAlacak)).toVariant(),
                             run.balance.at(i).toVariant(), text(found.value(i, MAciklama))});
     }
     result.tBorc = run.borc;
@@ -197,9 +183,7 @@ CariHareketDokumu ap_CariHareketDokumu(Database &db, const QString &cariKod)
 
 RowSet ap_CekSenet(Database &db, const QString &cariKod)
 {
-    const RowSet found = readOnly(
-        db,
-        QStringLiteral("SELECT CASE WHEN TUR = 'C' THEN 'Müşteri Çeki' ELSE 'Müşteri Senedi' END, EVRAKNO, VADETARIH, "
+    const RowSet found = db.readOnly(QStringLiteral("SELECT CASE WHEN TUR = 'C' THEN 'Müşteri Çeki' ELSE 'Müşteri Senedi' END, EVRAKNO, VADETARIH, "
                        "ASIL_BORCLU, TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, SERINO FROM TBLCEKSENET "
                        "WHERE CARI_KOD = :cari AND DURUM = 'B' ORDER BY VADETARIH, INCKEYNO"),
         {{QStringLiteral("cari"), cariKod}});
@@ -209,7 +193,7 @@ RowSet ap_CekSenet(Database &db, const QString &cariKod)
     out.reserve(found.rowCount());
     for (int i = 0; i < found.rowCount(); ++i) {
         out.addRow({text(found.value(i, 0)), text(found.value(i, 1)), date(found.value(i, 2)),
-                    text(found.value(i, 3)), amount(found.value(i, 4)).toVariant(), text(found.value(i, 5)),
+                    text(found.value(i, 3)), Money::orZero(found.value(i, 4)).toVariant(), text(found.value(i, 5)),
                     date(found.value(i, 6)), text(found.value(i, 7)), text(found.value(i, 8))});
     }
     return out;
@@ -231,7 +215,7 @@ RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
     }
     sql += QStringLiteral(" GROUP BY f.CARI_KODU, c.cari_isim, n.CARI_ISIM, n.VERGI_DAIRESI, n.VERGI_NUMARASI, "
                           "f.FTIRSIP, f.TARIH");
-    const RowSet found = readOnly(db, sql, params);
+    const RowSet found = db.readOnly(sql, params);
 
     struct Month
     {
@@ -251,7 +235,7 @@ RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
         m.daire = text(found.value(i, 2));
         m.vergiNo = text(found.value(i, 3));
         m.adet += found.value(i, 6).toInt();
-        m.net += amount(found.value(i, 7));
+        m.net += Money::orZero(found.value(i, 7));
     }
     RowSet out({QStringLiteral("CARI_KODU"), QStringLiteral("CARI_ISIM"), QStringLiteral("vergi_dairesi"),
                 QStringLiteral("vergi_no"), QStringLiteral("AY"), QStringLiteral("BELGE_ADEDI"), QStringLiteral("TIP"),
@@ -270,29 +254,27 @@ RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
 
 RowSet ap_BankaBilgileri(Database &db)
 {
-    return readOnly(db, QStringLiteral("SELECT banka_adi, subesi, hesap_no, iban_no, aciklama FROM TB_BANKAHESAP "
+    return db.readOnly(QStringLiteral("SELECT banka_adi, subesi, hesap_no, iban_no, aciklama FROM TB_BANKAHESAP "
                                        "ORDER BY SIRA"));
 }
 
 RowSet ap_Puan(Database &db, const QString &cariKod)
 {
-    const RowSet found = readOnly(db,
-                                  QStringLiteral("SELECT TARIH, BELGE_NO, ACIKLAMA, PUAN FROM TB_PUAN "
+    const RowSet found = db.readOnly(QStringLiteral("SELECT TARIH, BELGE_NO, ACIKLAMA, PUAN FROM TB_PUAN "
                                                  "WHERE CARI_KOD = :cari ORDER BY TARIH, INCKEYNO"),
                                   {{QStringLiteral("cari"), cariKod}});
     RowSet out({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"), QStringLiteral("PUAN")});
     out.reserve(found.rowCount());
     for (int i = 0; i < found.rowCount(); ++i) {
         out.addRow({date(found.value(i, 0)), text(found.value(i, 1)), text(found.value(i, 2)),
-                    amount(found.value(i, 3)).toVariant()});
+                    Money::orZero(found.value(i, 3)).toVariant()});
     }
     return out;
 }
 
 EBelgeBilgi ap_eBelgeBilgi(Database &db, const QString &belgeNo, const QString &cariKod)
 {
-    const RowSet found = readOnly(db,
-                                  QStringLiteral("SELECT TIP, UUID FROM TB_EBELGE WHERE FATIRS_NO = :no "
+    const RowSet found = db.readOnly(QStringLiteral("SELECT TIP, UUID FROM TB_EBELGE WHERE FATIRS_NO = :no "
                                                  "AND CARI_KOD = :cari"),
                                   {{QStringLiteral("no"), belgeNo}, {QStringLiteral("cari"), cariKod}});
     EBelgeBilgi b;

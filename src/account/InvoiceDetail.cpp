@@ -6,19 +6,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
-RowSet readOnly(Database &db, const QString &sql, const QVariantMap &params)
-{
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    RowSet rows = db.query(sql, params);
-    tx.commit();
-    return rows;
-}
-
 const char *const kDateColumns[] = {"TARIH", "ODEMETARIHI"};
 
 } // namespace
@@ -70,7 +57,7 @@ RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, con
         for (int c = 0; c < found.columnCount(); ++c) {
             const QString &name = found.columns().at(c);
             if (moneyColumns.contains(name, Qt::CaseInsensitive) && !row.at(c).isNull())
-                row[c] = amount(row.at(c)).toVariant();
+                row[c] = Money::orZero(row.at(c)).toVariant();
             for (const char *d : kDateColumns) {
                 if (name.compare(QLatin1String(d), Qt::CaseInsensitive) == 0) {
                     const QDate value = Account::toDate(row.at(c));
@@ -87,9 +74,7 @@ RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, con
 RowSet lines(Database &db, const LinesKey &key)
 {
     const LineKind kind = lineKind(key.ftirsip);
-    const RowSet found = readOnly(
-        db,
-        QStringLiteral("SELECT h.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, h.STHAR_GCMIK, h.STHAR_BF, h.STHAR_NF, "
+    const RowSet found = db.readOnly(QStringLiteral("SELECT h.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, h.STHAR_GCMIK, h.STHAR_BF, h.STHAR_NF, "
                        "h.STHAR_SATISK, h.STHAR_SATISK2, h.STRA_SATISK3, h.STRA_SATISK4, h.STRA_SATISK5, "
                        "h.STRA_SATISK6, h.STHAR_SATISK * 100000 FROM TBLSTHAR h "
                        "LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = h.STOK_KODU "
@@ -110,18 +95,18 @@ RowSet lines(Database &db, const LinesKey &key)
                 QStringLiteral("BRUT_TUTAR"), QStringLiteral("NETTUTAR"), QStringLiteral("ISK1")});
     out.reserve(found.rowCount());
     for (int r = 0; r < found.rowCount(); ++r) {
-        const Money quantity = amount(found.value(r, 3));
-        const Money gross = amount(found.value(r, 4));
-        const Money net = amount(found.value(r, 5));
+        const Money quantity = Money::orZero(found.value(r, 3));
+        const Money gross = Money::orZero(found.value(r, 4));
+        const Money net = Money::orZero(found.value(r, 5));
         RowSet::Row row;
         row << found.value(r, 0).toString() << found.value(r, 1).toString() << found.value(r, 2).toString()
             << quantity.toVariant() << gross.toVariant() << net.toVariant();
         // The first discount keeps its six decimals as the store gives it.
         row << found.value(r, 6);
         for (int c = 7; c <= 11; ++c)
-            row << amount(found.value(r, c)).toVariant();
+            row << Money::orZero(found.value(r, c)).toVariant();
         row << (quantity * gross).toVariant() << (quantity * net).toVariant()
-            << amount(found.value(r, 12)).toVariant();
+            << Money::orZero(found.value(r, 12)).toVariant();
         out.addRow(row);
     }
     return out;
@@ -129,8 +114,7 @@ RowSet lines(Database &db, const LinesKey &key)
 
 RowSet extras(Database &db, int subeKodu, const QString &fkod, const QString &fatirsNo, const QString &cKod)
 {
-    return readOnly(db,
-                    QStringLiteral("SELECT ACIK1, ACIK2, ACIK3, ACIK4 FROM TBLFATUEK WHERE SUBE_KODU = :sube_kodu "
+    return db.readOnly(QStringLiteral("SELECT ACIK1, ACIK2, ACIK3, ACIK4 FROM TBLFATUEK WHERE SUBE_KODU = :sube_kodu "
                                    "AND FKOD = :fkod AND FATIRSNO = :fatirsno AND CKOD = :ckod"),
                     {{QStringLiteral("sube_kodu"), subeKodu},
                      {QStringLiteral("fkod"), fkod},

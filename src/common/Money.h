@@ -57,6 +57,8 @@ public:
     // a null value, NaN and text that is not a number; too large values throw
     // std::overflow_error.
     static std::optional<Money> fromVariant(const QVariant &value);
+    // The same, with 0 for a value that is no amount (a null cell).
+    static Money orZero(const QVariant &value) { return fromVariant(value).value_or(Money()); }
 
     constexpr qint64 raw() const noexcept { return m_units; }
 

@@ -228,6 +228,14 @@ RowSet Database::query(const QString &sql, const QVariantMap &params)
     return fetchAll(q);
 }
 
+RowSet Database::readOnly(const QString &sql, const QVariantMap &params)
+{
+    Transaction tx(*this, Transaction::ReadOnly);
+    RowSet rows = query(sql, params);
+    tx.commit();
+    return rows;
+}
+
 int Database::exec(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = prepare(sql);

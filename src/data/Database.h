@@ -37,6 +37,8 @@ public:
     // Runs a statement and returns its rows (empty row set for statements
     // without a result).
     RowSet query(const QString &sql, const QVariantMap &params = {});
+    // The same inside a read transaction of its own (one consistent view).
+    RowSet readOnly(const QString &sql, const QVariantMap &params = {});
     // Runs a statement and returns the number of rows it changed.
     int exec(const QString &sql, const QVariantMap &params = {});
     // The first column of the first row, or a null value.

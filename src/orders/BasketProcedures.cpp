@@ -11,11 +11,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
@@ -157,14 +152,14 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
         auto product = [&products, p](int col) { return p < 0 || col < 0 ? QVariant() : products.value(p, col); };
 
         CustomerPricing::Product item;
-        item.listPrice = amount(product(pListe));
-        item.vatRate = amount(product(pKdv));
+        item.listPrice = Money::orZero(product(pListe));
+        item.vatRate = Money::orZero(product(pKdv));
         CustomerPricing::Price price;
-        price.net = amount(product(pNet));
+        price.net = Money::orZero(product(pNet));
         CustomerPricing::LineInput input;
-        input.quantity = amount(lines.value(r, 2));
-        input.pocketRate = amount(lines.value(r, 3));
-        input.specialPrice = amount(lines.value(r, 4));
+        input.quantity = Money::orZero(lines.value(r, 2));
+        input.pocketRate = Money::orZero(lines.value(r, 3));
+        input.specialPrice = Money::orZero(lines.value(r, 4));
         const CustomerPricing::Line line = CustomerPricing::line(item, price, input);
         const bool ticked = lines.value(r, 5).toInt() == 1;
         if (ticked) {
@@ -189,13 +184,13 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
         row[OMiktar] = input.quantity.toVariant();
         for (int w = 0; w < 4; ++w) {
             row[ODurum + w] = text(product(pDurum < 0 ? -1 : pDurum + w));
-            row[OBakiye + w] = amount(product(pBakiye < 0 ? -1 : pBakiye + w)).toVariant();
+            row[OBakiye + w] = Money::orZero(product(pBakiye < 0 ? -1 : pBakiye + w)).toVariant();
         }
         row[OFabrika] = product(pFabrika).toInt();
         row[OBirim] = text(product(pBirim));
         row[OListe] = item.listPrice.toVariant();
         for (int i = 0; i < CustomerPricing::Rates; ++i)
-            row[OOran1 + i] = amount(product(pOran < 0 ? -1 : pOran + i)).toVariant();
+            row[OOran1 + i] = Money::orZero(product(pOran < 0 ? -1 : pOran + i)).toVariant();
         row[OCepIsk] = input.pocketRate.toVariant();
         row[OOzel] = input.specialPrice.toVariant();
         row[ONet] = line.unitNet.toVariant();

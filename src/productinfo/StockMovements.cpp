@@ -7,19 +7,6 @@
 
 namespace {
 
-RowSet read(Database &db, const QString &sql, const QVariantMap &params = {})
-{
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    RowSet rows = db.query(sql, params);
-    tx.commit();
-    return rows;
-}
-
-Money amount(const QVariant &v)
-{
-    return Money::fromVariant(v).value_or(Money());
-}
-
 QVariant text(const QVariant &v)
 {
     return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
@@ -94,7 +81,7 @@ RowSet movements(Database &db, const Filter &f, const QString &yil)
                        "SUM(CASE WHEN h.STHAR_GCKOD = 'C' THEN h.STHAR_GCMIK ELSE 0 END) FROM TBLSTHAR h WHERE ")
             + where + QStringLiteral(" AND h.STHAR_TARIH < :bas"),
         before);
-    Money balance = amount(opening.value(0, 0)) - amount(opening.value(0, 1));
+    Money balance = Money::orZero(opening.value(0, 0)) - Money::orZero(opening.value(0, 1));
 
     params.insert(QStringLiteral("bas"), start);
     params.insert(QStringLiteral("bit"), end);
@@ -115,25 +102,25 @@ RowSet movements(Database &db, const Filter &f, const QString &yil)
     out.reserve(lines.rowCount());
     for (int r = 0; r < lines.rowCount(); ++r) {
         const auto v = [&](int c) { return lines.value(r, c); };
-        const Money net = amount(v(3));
-        const Money vat = amount(v(4));
+        const Money net = Money::orZero(v(3));
+        const Money vat = Money::orZero(v(4));
         const bool in = v(9).toString() == QLatin1String("G");
-        const Money quantity = amount(v(10));
-        const Money gross = amount(v(11));
+        const Money quantity = Money::orZero(v(10));
+        const Money gross = Money::orZero(v(11));
         const Money change = in ? quantity : -quantity;
         balance = balance + change;
         const Money discounted = Money::mulDiv(net, quantity, Money::fromInteger(1), 2);
         RowSet::Row row;
         row << QVariant(v(0).toDate()) << text(v(1)) << text(v(2)) << net.toVariant()
-            << Money::mulDiv(net, hundred + vat, hundred, 2).toVariant() << v(5).toInt() << amount(v(6)).toVariant()
+            << Money::mulDiv(net, hundred + vat, hundred, 2).toVariant() << v(5).toInt() << Money::orZero(v(6)).toVariant()
             << v(7).toInt() << v(8).toInt() << (in ? quantity : Money()).toVariant()
             << (in ? Money() : quantity).toVariant() << Money::mulDiv(gross, quantity, Money::fromInteger(1), 2).toVariant()
             << discounted.toVariant() << Money::mulDiv(discounted, vat, hundred, 2).toVariant() << balance.toVariant()
             << change.toVariant() << text(v(12)) << v(9).toString() << gross.toVariant() << vat.toVariant()
             << text(v(13)) << text(v(14)) << text(v(15)) << (v(16).isNull() ? QVariant() : QVariant(v(16).toDate()))
-            << Money::mulDiv(amount(v(17)), ertScale, Money::fromInteger(1), 4).toVariant();
+            << Money::mulDiv(Money::orZero(v(17)), ertScale, Money::fromInteger(1), 4).toVariant();
         for (int c = 18; c <= 23; ++c)
-            row << amount(v(c)).toVariant();
+            row << Money::orZero(v(c)).toVariant();
         row << v(24).toInt() << text(v(25));
         out.addRow(std::move(row));
     }
@@ -148,8 +135,7 @@ QStringList customerCodes(Database &db, const QString &ayniCari, const QString &
 {
     QStringList codes;
     if (!ayniCari.trimmed().isEmpty()) {
-        const RowSet rows = read(db,
-                                 QStringLiteral("SELECT CARI_KOD FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI = :AYNICARI "
+        const RowSet rows = db.readOnly(QStringLiteral("SELECT CARI_KOD FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI = :AYNICARI "
                                                 "ORDER BY CARI_KOD"),
                                  {{QStringLiteral("AYNICARI"), ayniCari.trimmed()}});
         for (int r = 0; r < rows.rowCount(); ++r)
@@ -162,7 +148,7 @@ QStringList customerCodes(Database &db, const QString &ayniCari, const QString &
 
 QList<FiscalYear> fiscalYears(Database &db)
 {
-    const RowSet rows = read(db, QStringLiteral("SELECT SIRKET, YIL FROM TB_STOKTABLO ORDER BY YIL DESC"));
+    const RowSet rows = db.readOnly(QStringLiteral("SELECT SIRKET, YIL FROM TB_STOKTABLO ORDER BY YIL DESC"));
     QList<FiscalYear> years;
     for (int r = 0; r < rows.rowCount(); ++r)
         years.append({rows.value(r, 0).toString(), rows.value(r, 1).toString()});
@@ -171,7 +157,7 @@ QList<FiscalYear> fiscalYears(Database &db)
 
 QString previousCode(Database &db, const QString &stokKodu)
 {
-    const RowSet rows = read(db, QStringLiteral("SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :STKODU"),
+    const RowSet rows = db.readOnly(QStringLiteral("SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :STKODU"),
                              {{QStringLiteral("STKODU"), stokKodu}});
     return rows.isEmpty() ? QString() : rows.value(0, 0).toString().trimmed();
 }

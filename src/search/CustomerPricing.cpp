@@ -7,11 +7,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
 qint64 powerOfTen(int exponent)
 {
     qint64 p = 1;
@@ -66,7 +61,7 @@ CustomerPricing CustomerPricing::load(Database &db, const QString &customerCode)
         row.brand = rows.value(r, 1).toString().trimmed();
         row.group = rows.value(r, 2).toString().trimmed();
         for (int i = 0; i < Rates; ++i)
-            row.rates[size_t(i)] = amount(rows.value(r, 3 + i));
+            row.rates[size_t(i)] = Money::orZero(rows.value(r, 3 + i));
         list << row;
     }
     const Money one = Money::fromInteger(1);

@@ -111,11 +111,6 @@ const QStringList &outColumns()
     return list;
 }
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
 QVariant text(const QVariant &value)
 {
     return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
@@ -213,14 +208,14 @@ RowSet ProductRows::run(Database &db, const Query &q)
         const RowSet::Row &in = raw.row(r);
 
         StockStatus::ProductStock stock;
-        stock.minimumOrder = amount(in.at(RBr1));
-        stock.criticalQuantity = amount(in.at(RKritik));
+        stock.minimumOrder = Money::orZero(in.at(RBr1));
+        stock.criticalQuantity = Money::orZero(in.at(RKritik));
         stock.supplierHasStock = in.at(RFabrika).toInt() == 1;
         for (int w = 0; w < StockStatus::Warehouses; ++w) {
             StockStatus::WarehouseStock &ws = stock.warehouses[size_t(w)];
-            ws.balance = amount(in.at(RDepo + 3 * w));
-            ws.receipt = amount(in.at(RDepo + 3 * w + 1));
-            ws.onTheWay = amount(in.at(RDepo + 3 * w + 2));
+            ws.balance = Money::orZero(in.at(RDepo + 3 * w));
+            ws.receipt = Money::orZero(in.at(RDepo + 3 * w + 1));
+            ws.onTheWay = Money::orZero(in.at(RDepo + 3 * w + 2));
         }
         QString status[StockStatus::Warehouses];
         for (int w = 0; w < StockStatus::Warehouses; ++w)
@@ -231,11 +226,11 @@ RowSet ProductRows::run(Database &db, const Query &q)
         CustomerPricing::Product product;
         product.brand = in.at(RMarka).toString().trimmed();
         product.group = in.at(RGrup).toString().trimmed();
-        product.listPrice = amount(in.at(RListe));
-        product.vatRate = amount(in.at(RKdv));
+        product.listPrice = Money::orZero(in.at(RListe));
+        product.vatRate = Money::orZero(in.at(RKdv));
         product.campaign = in.at(RKampanya).toInt();
-        product.campaignPrice = amount(in.at(RKampanyaFiat));
-        product.campaignRate = amount(in.at(RKampanyaOran));
+        product.campaignPrice = Money::orZero(in.at(RKampanyaFiat));
+        product.campaignRate = Money::orZero(in.at(RKampanyaOran));
         const CustomerPricing::Price price = pricing.price(product);
 
         RowSet::Row row(OutCount);
@@ -278,16 +273,16 @@ RowSet ProductRows::run(Database &db, const Query &q)
             row[OBakiye + w] = shared(stock.warehouses[size_t(w)].balance);
         }
         row[OFabrika] = stock.supplierHasStock ? 1 : 0;
-        row[OGiris] = in.at(RGiris).isNull() ? zero : shared(amount(in.at(RGiris)));
-        row[OCikis] = in.at(RCikis).isNull() ? zero : shared(amount(in.at(RCikis)));
+        row[OGiris] = in.at(RGiris).isNull() ? zero : shared(Money::orZero(in.at(RGiris)));
+        row[OCikis] = in.at(RCikis).isNull() ? zero : shared(Money::orZero(in.at(RCikis)));
         row[OKampanya] = CustomerPricing::campaignKind(product);
         row[OKampanyaFiat] = price.campaignPrice.isZero() ? zero : price.campaignPrice.toVariant();
-        const Money foreign = amount(in.at(RDovFiat));
+        const Money foreign = Money::orZero(in.at(RDovFiat));
         row[ODovFiat] = foreign.isZero() ? zero : foreign.toVariant();
         row[ODovizAciklama] = text(in.at(RDovizAdi));
         row[OListe] = product.listPrice.toVariant();
-        row[OPuan] = shared(amount(in.at(RPuan)));
-        row[OPuanDeger] = shared(amount(in.at(RPuanDeger)));
+        row[OPuan] = shared(Money::orZero(in.at(RPuan)));
+        row[OPuanDeger] = shared(Money::orZero(in.at(RPuanDeger)));
         for (int i = 0; i < CustomerPricing::Rates; ++i)
             row[OOran1 + i] = shared(price.rates[size_t(i)]);
         row[ONet] = price.net.toVariant();

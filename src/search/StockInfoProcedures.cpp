@@ -6,19 +6,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
-RowSet readOnly(Database &db, const QString &sql, const QVariantMap &params)
-{
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    RowSet rows = db.query(sql, params);
-    tx.commit();
-    return rows;
-}
-
 // An open ERP order line: not closed, not a 'P' line, and not yet delivered
 // in full (by the second quantity when L_YEDEK9 is -1).
 const QString kOpenLine = QStringLiteral(
@@ -40,7 +27,7 @@ RowSet openOrders(Database &db, const QString &stokKodu, const QString &directio
         + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod AND l.STHAR_GCKOD = :yon AND ") + kOpenLine;
     if (branches == Branches::MainOnly)
         sql += QStringLiteral(" AND l.SUBE_KODU = 0");
-    return readOnly(db, sql, {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("yon"), direction}});
+    return db.readOnly(sql, {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("yon"), direction}});
 }
 
 QString firstText(const RowSet &rows, const QString &none)
@@ -90,20 +77,19 @@ RowSet ap_StokBilgiGetir(Database &db, const QString &stokKodu, const QString &c
 
 RowSet ap_BekleyenSiparisMiktar(Database &db, const QString &stokKodu, const QString &cariKodu)
 {
-    const RowSet sum = readOnly(db,
-                                QStringLiteral("SELECT SUM(") + kOpenQuantity
+    const RowSet sum = db.readOnly(QStringLiteral("SELECT SUM(") + kOpenQuantity
                                     + QStringLiteral(") FROM TBLSIPATRA l WHERE l.STOK_KODU = :kod "
                                                      "AND l.STHAR_ACIKLAMA = :cari AND l.STHAR_GCKOD = 'C' AND ")
                                     + kOpenLine,
                                 {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("cari"), cariKodu}});
     RowSet out(QStringList{QStringLiteral("MIKTAR")});
-    out.addRow({amount(sum.value(0, 0)).toVariant()});
+    out.addRow({Money::orZero(sum.value(0, 0)).toVariant()});
     return out;
 }
 
 RowSet ap_GetStokBilgi(Database &db, const QString &stokKodu)
 {
-    return readOnly(db, QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :kod"),
+    return db.readOnly(QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :kod"),
                     {{QStringLiteral("kod"), stokKodu}});
 }
 
@@ -123,7 +109,7 @@ RowSet ap_TedarikciStokAciklama(Database &db, const QString &stokKodu, bool plas
         if (!brand.isEmpty())
             text += QStringLiteral(" Tedarikçi: ") + brand + u'.';
         const RowSet open = openOrders(db, stokKodu, QStringLiteral("G"), Branches::All);
-        const Money coming = amount(open.value(0, 1));
+        const Money coming = Money::orZero(open.value(0, 1));
         if (coming > Money()) {
             const QDate last = open.value(0, 0).toDate();
             text += QStringLiteral(" Açık tedarikçi siparişi: ") + Format::number(coming, QString())
@@ -137,12 +123,11 @@ RowSet ap_TedarikciStokAciklama(Database &db, const QString &stokKodu, bool plas
 
 RowSet ap_StokDigerSepetMiktar(Database &db, const QString &stokKodu, const QString &cariKodu)
 {
-    const RowSet sum = readOnly(db,
-                                QStringLiteral("SELECT SUM(miktar) FROM TB_SEPET WHERE stok_kodu = :kod "
+    const RowSet sum = db.readOnly(QStringLiteral("SELECT SUM(miktar) FROM TB_SEPET WHERE stok_kodu = :kod "
                                                "AND cari_kodu <> :cari"),
                                 {{QStringLiteral("kod"), stokKodu}, {QStringLiteral("cari"), cariKodu}});
     RowSet out(QStringList{QStringLiteral("MIKTAR")});
-    out.addRow({Format::number(amount(sum.value(0, 0)), QString())});
+    out.addRow({Format::number(Money::orZero(sum.value(0, 0)), QString())});
     return out;
 }
 
@@ -152,15 +137,14 @@ namespace StockInfo {
 
 RowSet basketRow(Database &db, const QString &stokKodu, const QString &cariKodu)
 {
-    return readOnly(db,
-                    QStringLiteral("SELECT inckeyno, miktar, cep_isk, kayit_id, sp_not, OZELFIYAT FROM TB_SEPET "
+    return db.readOnly(QStringLiteral("SELECT inckeyno, miktar, cep_isk, kayit_id, sp_not, OZELFIYAT FROM TB_SEPET "
                                    "WHERE stok_kodu = :stok_kodu AND cari_kodu = :cari_kodu ORDER BY inckeyno"),
                     {{QStringLiteral("stok_kodu"), stokKodu}, {QStringLiteral("cari_kodu"), cariKodu}});
 }
 
 QString productNote(Database &db, const QString &stokKodu)
 {
-    return firstText(readOnly(db, QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :STOKKODU"),
+    return firstText(db.readOnly(QStringLiteral("SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU = :STOKKODU"),
                               {{QStringLiteral("STOKKODU"), stokKodu}}),
                      QString());
 }
@@ -186,7 +170,7 @@ QString supplierOrderText(Database &db, const QString &stokKodu)
     if (open.value(0, 1).isNull())
         return {};
     return QStringLiteral("Siparis Tarihi:") + Format::date(open.value(0, 0).toDate(), Format::shortDatePattern)
-        + u' ' + Format::number(amount(open.value(0, 1)), QString()) + QStringLiteral(" Adet");
+        + u' ' + Format::number(Money::orZero(open.value(0, 1)), QString()) + QStringLiteral(" Adet");
 }
 
 QString customerOrderText(Database &db, const QString &stokKodu, bool customer)
@@ -196,17 +180,16 @@ QString customerOrderText(Database &db, const QString &stokKodu, bool customer)
     const RowSet open = openOrders(db, stokKodu, QStringLiteral("C"), Branches::MainOnly);
     if (open.value(0, 1).isNull())
         return {};
-    return QStringLiteral("Müşteri Siparişi :") + Format::number(amount(open.value(0, 1)), QString())
+    return QStringLiteral("Müşteri Siparişi :") + Format::number(Money::orZero(open.value(0, 1)), QString())
         + QStringLiteral(" Adet");
 }
 
 Money exchangeRate(Database &db, int dovizId)
 {
-    const RowSet rows = readOnly(db,
-                                 QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID "
+    const RowSet rows = db.readOnly(QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID "
                                                 "ORDER BY TARIH DESC LIMIT 1"),
                                  {{QStringLiteral("DOVIZ_ID"), dovizId}});
-    return rows.isEmpty() ? Money() : amount(rows.value(0, 0));
+    return rows.isEmpty() ? Money() : Money::orZero(rows.value(0, 0));
 }
 
 } // namespace StockInfo

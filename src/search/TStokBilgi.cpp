@@ -6,11 +6,6 @@
 
 namespace {
 
-Money amount(const QVariant &value)
-{
-    return Money::fromVariant(value).value_or(Money());
-}
-
 } // namespace
 
 bool TStokBilgi::BilgiGetir(Database &db, const QString &cariKod)
@@ -19,9 +14,9 @@ bool TStokBilgi::BilgiGetir(Database &db, const QString &cariKod)
     if (rows.isEmpty())
         return false;
     auto v = [&rows](const char *column) { return rows.value(0, QLatin1String(column)); };
-    ListeFiat = amount(v("LISTE_FIAT"));
-    NetFiat = amount(v("NETMALIYET"));
-    KdvliNetFiyat = amount(v("KDVNETMALIYET"));
+    ListeFiat = Money::orZero(v("LISTE_FIAT"));
+    NetFiat = Money::orZero(v("NETMALIYET"));
+    KdvliNetFiyat = Money::orZero(v("KDVNETMALIYET"));
     StokDurum = v("STOK_DURUM").toString();
     StokDurum1 = v("STOK_DURUM1").toString();
     StokDurum2 = v("STOK_DURUM2").toString();
@@ -49,12 +44,12 @@ QString TStokBilgi::SepetKotrol(Database &db, const QString &cariKod)
     }
     Yeni = false;
     auto v = [&rows](const char *column) { return rows.value(0, QLatin1String(column)); };
-    const Money quantity = amount(v("miktar"));
+    const Money quantity = Money::orZero(v("miktar"));
     SiparisMiktar = quantity.toDouble();
-    CepIsk = amount(v("cep_isk")).toDouble();
+    CepIsk = Money::orZero(v("cep_isk")).toDouble();
     KayitNumarasi = v("inckeyno").toLongLong();
     SatirNot = v("sp_not").toString();
-    OzelFiyat = amount(v("OZELFIYAT"));
+    OzelFiyat = Money::orZero(v("OZELFIYAT"));
     if (GonderimYeri != QLatin1String("liste"))
         return {};
     return QStringLiteral("Bu ürün ") + v("kayit_id").toString() + QStringLiteral(" kullanıcı tarafından ")
@@ -64,5 +59,5 @@ QString TStokBilgi::SepetKotrol(Database &db, const QString &cariKod)
 Money TStokBilgi::SiparisKontrol(Database &db, const QString &sCariKod) const
 {
     const RowSet rows = Procedures::ap_BekleyenSiparisMiktar(db, StokKodu, sCariKod);
-    return rows.isEmpty() ? Money() : amount(rows.value(0, 0));
+    return rows.isEmpty() ? Money() : Money::orZero(rows.value(0, 0));
 }
