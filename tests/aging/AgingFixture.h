@@ -113,18 +113,4 @@ inline void fill(Database &db)
 } // namespace AgingFixture
 
 // One filled store per backend for the whole test program.
-#define AGING_SHARED_STORE(stores, dbvar)                                                   \
-    QFETCH(QString, backend);                                                              \
-    std::unique_ptr<TestStore> &slot_##dbvar = (stores)[backend];                           \
-    if (!slot_##dbvar) {                                                                   \
-        slot_##dbvar = std::make_unique<TestStore>(backend);                               \
-        if (slot_##dbvar->available())                                                     \
-            AgingFixture::fill(slot_##dbvar->db());                                        \
-    }                                                                                      \
-    if (!slot_##dbvar->available()) {                                                      \
-        if (backend == QLatin1String("postgres") && !TestStore::postgresRequired()         \
-            && !TestStore::postgresConfigured())                                           \
-            QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");                       \
-        QFAIL(qPrintable(slot_##dbvar->error()));                                          \
-    }                                                                                      \
-    Database &dbvar = slot_##dbvar->db();
+#define AGING_SHARED_STORE(stores, dbvar) DERNOVA_SHARED_STORE(stores, dbvar, AgingFixture::fill)

@@ -96,18 +96,4 @@ inline QStringList column(const RowSet &rows, const QString &name)
 
 // One filled store per store kind for the cases that only read: the cases of a
 // test share it instead of building the schema again for each row.
-#define LOOKUP_SHARED_STORE(stores, dbvar)                                                  \
-    QFETCH(QString, backend);                                                              \
-    std::unique_ptr<TestStore> &slot_##dbvar = (stores)[backend];                           \
-    if (!slot_##dbvar) {                                                                   \
-        slot_##dbvar = std::make_unique<TestStore>(backend);                               \
-        if (slot_##dbvar->available())                                                     \
-            LookupFixture::fill(slot_##dbvar->db());                                       \
-    }                                                                                      \
-    if (!slot_##dbvar->available()) {                                                      \
-        if (backend == QLatin1String("postgres") && !TestStore::postgresRequired()         \
-            && !TestStore::postgresConfigured())                                           \
-            QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");                       \
-        QFAIL(qPrintable(slot_##dbvar->error()));                                          \
-    }                                                                                      \
-    Database &dbvar = slot_##dbvar->db();
+#define LOOKUP_SHARED_STORE(stores, dbvar) DERNOVA_SHARED_STORE(stores, dbvar, LookupFixture::fill)

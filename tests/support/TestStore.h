@@ -52,3 +52,22 @@ private:
             QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");                       \
         QFAIL(qPrintable(var.error()));                                                    \
     }
+
+// One store per store kind, filled once by `fill` (a function taking the
+// Database) and shared by the read-only cases of a test program: the cases
+// need not build the schema again for each row.
+#define DERNOVA_SHARED_STORE(stores, dbvar, fill)                                           \
+    QFETCH(QString, backend);                                                              \
+    std::unique_ptr<TestStore> &slot_##dbvar = (stores)[backend];                           \
+    if (!slot_##dbvar) {                                                                   \
+        slot_##dbvar = std::make_unique<TestStore>(backend);                               \
+        if (slot_##dbvar->available())                                                     \
+            fill(slot_##dbvar->db());                                                      \
+    }                                                                                      \
+    if (!slot_##dbvar->available()) {                                                      \
+        if (backend == QLatin1String("postgres") && !TestStore::postgresRequired()         \
+            && !TestStore::postgresConfigured())                                           \
+            QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");                       \
+        QFAIL(qPrintable(slot_##dbvar->error()));                                          \
+    }                                                                                      \
+    Database &dbvar = slot_##dbvar->db();
