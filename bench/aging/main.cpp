@@ -6,7 +6,7 @@
 //
 //   bench_aging [--sqlite PATH] [--pg-port PORT [--pg-host H] [--pg-user U]
 //               [--pg-database NAME]] [--customers N] [--movements N]
-//               [--big N] [--rounds N]
+//               [--big N] [--rounds N] [--one-customer]
 //
 // Without --sqlite a temporary file is used.  The store is filled only when it
 // holds no customer yet.  Prints the median and the 95th percentile in
@@ -14,6 +14,7 @@
 
 #include "account/AccountProcedures.h"
 #include "aging/AgingProcedures.h"
+#include "common/MemoryTuning.h"
 #include "data/Database.h"
 #include "data/Migrations.h"
 #include "lookup/CustomerLists.h"
@@ -93,7 +94,7 @@ Times time(int rounds, F f)
     return times;
 }
 
-void run(Database &db, const QString &label, int customers, int movements, int big, int rounds)
+void run(Database &db, const QString &label, int customers, int movements, int big, int rounds, bool lists)
 {
     out() << label << Qt::endl;
     fill(db, customers, movements, big);
@@ -106,6 +107,8 @@ void run(Database &db, const QString &label, int customers, int movements, int b
                rows = Procedures::ap_GetYaslandirmaRNK(db, bigCustomer, Today).rows.rowCount();
            }));
     out() << "    open documents: " << rows << Qt::endl;
+    if (!lists)
+        return;
     report(QStringLiteral("ap_BolgeYaslandirmaListesi (all)"), time(rounds, [&] {
                rows = Procedures::ap_BolgeYaslandirmaListesi(db, QString(), Today).rowCount();
            }));
@@ -120,6 +123,7 @@ void run(Database &db, const QString &label, int customers, int movements, int b
 
 int main(int argc, char **argv)
 {
+    tuneMemoryForLargeResults(); // as the program runs
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.addHelpOption();
@@ -136,12 +140,14 @@ int main(int argc, char **argv)
                    QStringLiteral("40")},
                   {QStringLiteral("big"), QStringLiteral("movements of the first customer"), QStringLiteral("n"),
                    QStringLiteral("20000")},
-                  {QStringLiteral("rounds"), QStringLiteral("rounds"), QStringLiteral("n"), QStringLiteral("10")}});
+                  {QStringLiteral("rounds"), QStringLiteral("rounds"), QStringLiteral("n"), QStringLiteral("10")},
+                  {QStringLiteral("one-customer"), QStringLiteral("time only the customer with many movements")}});
     p.process(app);
     const int customers = p.value(QStringLiteral("customers")).toInt();
     const int movements = p.value(QStringLiteral("movements")).toInt();
     const int big = p.value(QStringLiteral("big")).toInt();
     const int rounds = p.value(QStringLiteral("rounds")).toInt();
+    const bool lists = !p.isSet(QStringLiteral("one-customer"));
 
     if (p.isSet(QStringLiteral("pg-port"))) {
         ConnectionSettings s;
@@ -153,7 +159,7 @@ int main(int argc, char **argv)
         s.commandTimeoutMs = 0;
         Database db;
         db.open(s);
-        run(db, QStringLiteral("PostgreSQL ") + s.database, customers, movements, big, rounds);
+        run(db, QStringLiteral("PostgreSQL ") + s.database, customers, movements, big, rounds, lists);
         return 0;
     }
     QTemporaryDir dir;
@@ -164,6 +170,6 @@ int main(int argc, char **argv)
     s.commandTimeoutMs = 0;
     Database db;
     db.open(s, false);
-    run(db, QStringLiteral("SQLite ") + s.database, customers, movements, big, rounds);
+    run(db, QStringLiteral("SQLite ") + s.database, customers, movements, big, rounds, lists);
     return 0;
 }

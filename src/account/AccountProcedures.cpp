@@ -24,15 +24,23 @@ QVariant date(const QVariant &value)
 // among them, in the order the balance runs.
 enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MUuid, MTip };
 
+// The amounts travel as whole ten-thousandths (see amount()): no decimal text
+// to parse per cell on either store.
 RowSet movements(Database &db, const QString &cariKod)
 {
     return db.query(QStringLiteral(
-                        "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, h.BORC, h.ALACAK, "
+                        "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, "
+                        "CAST(ROUND(h.BORC * 10000) AS BIGINT), CAST(ROUND(h.ALACAK * 10000) AS BIGINT), "
                         "h.HAREKET_TURU, e.UUID, e.TIP FROM TBLCAHAR h "
                         "LEFT JOIN TB_EBELGE e ON e.FATIRS_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
                         "AND h.HAREKET_TURU IN ('B', 'C') AND h.FTIRSIP = '1' "
                         "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
                     {{QStringLiteral("cari"), cariKod}});
+}
+
+Money amount(const QVariant &tenThousandths)
+{
+    return Money::fromRaw(tenThousandths.toLongLong());
 }
 
 // The running balance of each movement and the two totals.
@@ -49,8 +57,8 @@ Running runBalance(const RowSet &rows)
     r.balance.reserve(rows.rowCount());
     Money balance;
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const Money borc = Money::orZero(rows.value(i, MBorc));
-        const Money alacak = Money::orZero(rows.value(i, MAlacak));
+        const Money borc = amount(rows.value(i, MBorc));
+        const Money alacak = amount(rows.value(i, MAlacak));
         r.borc += borc;
         r.alacak += alacak;
         balance += borc - alacak;
@@ -89,9 +97,23 @@ QDate toDate(const QVariant &value)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
+    // SQLite hands dates over as "yyyy-MM-dd" text, often a long column of
+    // them: read the digits directly rather than through the general parser.
     const QString s = value.toString().trimmed();
-    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    return d;
+    if (s.size() < 10 || s.at(4) != u'-' || s.at(7) != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int k = starts[p]; k < starts[p] + lengths[p]; ++k) {
+            const char16_t c = s.at(k).unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
 }
 
 } // namespace Account
@@ -115,8 +137,8 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
         const QString uuid = text(found.value(i, MUuid));
         result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)),
                             text(found.value(i, MAciklama)), text(found.value(i, MPlasiyer)),
-                            date(found.value(i, MVade)), Money::orZero(found.value(i, MBorc)).toVariant(),
-                            Money::orZero(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
+                            date(found.value(i, MVade)), amount(found.value(i, MBorc)).toVariant(),
+                            amount(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
                             uuid.isEmpty() ? QString() : QStringLiteral("Getir"), uuid,
                             text(found.value(i, MTip)), text(found.value(i, MTur))});
     }
@@ -166,7 +188,7 @@ CariHareketDokumu ap_CariHareketDokumu(Database &db, const QString &cariKod)
     result.rows.reserve(found.rowCount());
     for (int i = 0; i < found.rowCount(); ++i) {
         result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)), date(found.value(i, MVade)),
-                            Money::orZero(found.value(i, MBorc)).toVariant(), Money::orZero(found.value(i, MAlacak)).toVariant(),
+                            amount(found.value(i, MBorc)).toVariant(), amount(found.value(i, MAlacak)).toVariant(),
                             run.balance.at(i).toVariant(), text(found.value(i, MAciklama))});
     }
     result.tBorc = run.borc;

@@ -86,16 +86,39 @@ QHash<QString, Account> readAccounts(Database &db, const QString &codeCondition,
 
 Account readAccount(Database &db, const QString &cariKod, std::optional<Money> balance)
 {
-    QVariantMap params{{QStringLiteral("cari"), cariKod}};
-    QString balance4;
+    // One customer needs no window: its movements arrive in the aging order,
+    // the balance is their sum, and the same cut as in statement() is made
+    // here while walking them - a debit is kept while the debits before it
+    // (the newer ones) do not yet reach the balance.
+    const RowSet rows = db.query(QStringLiteral("SELECT INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH) AS VADE, "
+                                                "BELGE_NO, ACIKLAMA, %1 AS B4, %2 AS A4 FROM TBLCAHAR "
+                                                "WHERE CARI_KOD = :cari ORDER BY %3")
+                                     .arg(Borc4, Alacak4, Order),
+                                 {{QStringLiteral("cari"), cariKod}});
+    enum { Key, Tarih, Vade, Belge, Aciklama, B4, A4 };
+    Account a;
     if (balance) {
-        balance4 = QStringLiteral("CAST(:bal4 AS BIGINT)");
-        params.insert(QStringLiteral("bal4"), balance->raw());
-    }
-    const QHash<QString, Account> all = collect(db.query(statement(QStringLiteral("CARI_KOD = :cari"), balance4, true), params));
-    Account a = all.value(cariKod);
-    if (balance)
         a.balance = *balance;
+    } else {
+        for (int i = 0; i < rows.rowCount(); ++i)
+            a.balance += Money::fromRaw(rows.row(i).at(B4).toLongLong() - rows.row(i).at(A4).toLongLong());
+    }
+    Money newer;
+    for (int i = 0; i < rows.rowCount() && newer < a.balance; ++i) {
+        const RowSet::Row &r = rows.row(i);
+        const Money borc = Money::fromRaw(r.at(B4).toLongLong());
+        if (borc <= Money())
+            continue;
+        Aging::Debit d;
+        d.key = r.at(Key).toLongLong();
+        d.tarih = r.at(Tarih).toDate();
+        d.vade = r.at(Vade).toDate();
+        d.belgeNo = r.at(Belge).toString();
+        d.aciklama = r.at(Aciklama).toString();
+        d.borc = borc;
+        a.debits.append(d);
+        newer += borc;
+    }
     return a;
 }
 

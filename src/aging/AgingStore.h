@@ -32,8 +32,9 @@ struct Account
 // nothing open.  The debits carry their amounts and dates, not their texts.
 QHash<QString, Account> readAccounts(Database &db, const QString &codeCondition, const QVariantMap &params);
 
-// One customer.  With `balance` given, that amount is aged instead of the
-// customer's own balance.
+// One customer, read without window functions but cut by the same rule; a
+// balance of zero or below comes back as it is, with no debits.  With
+// `balance` given, that amount is aged instead of the customer's own balance.
 Account readAccount(Database &db, const QString &cariKod, std::optional<Money> balance = std::nullopt);
 
 // readAccounts() aged.

@@ -2,6 +2,7 @@
 // the start sequence and the event loop.
 
 #include "common/AppState.h"
+#include "common/MemoryTuning.h"
 #include "app/InstanceGuard.h"
 #include "app/ScriptedRun.h"
 #include "app/TerminationSignals.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char *argv[])
 {
+    tuneMemoryForLargeResults();
     // The application object comes first here: the guard talks to the running
     // instance through the event loop's sockets, and its message needs a window
     // system.  No window is created before the guard has decided.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -207,17 +208,25 @@ std::optional<Money> Money::parseTyped(QStringView text)
 
 QString Money::toString() const
 {
+    // Written backwards into a buffer: amounts are turned into text for every
+    // cell of long account and search results, so this stays allocation-light.
     const Wide units = m_units;
-    const Wide magnitude = units < 0 ? -units : units;
-    const auto whole = qulonglong(magnitude / scale);
-    const auto fraction = int(magnitude % scale);
-    QString text;
+    auto magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
+    char16_t buffer[48];
+    char16_t *end = buffer + std::size(buffer);
+    char16_t *p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    *--p = u'.';
+    do {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (units < 0)
-        text += u'-';
-    text += QString::number(whole);
-    text += u'.';
-    text += QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
-    return text;
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), qsizetype(end - p));
 }
 
 Money Money::abs() const

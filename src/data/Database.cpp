@@ -11,8 +11,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <sqlite3.h>
+
+#include <vector>
 
 namespace {
 
@@ -196,6 +199,68 @@ void Database::execPrepared(QSqlQuery &q, const QString &sql)
         m_lastInsertId = q.lastInsertId();
 }
 
+namespace {
+
+// The statement behind a query of the SQLite driver, or null.
+sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
+{
+    const QVariant native = q.result() ? q.result()->handle() : QVariant();
+    if (!native.isValid() || qstrcmp(native.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(native.constData());
+}
+
+// Short texts repeat down a column (dates, codes, kinds, brands): the last
+// few of each column are kept and handed out again, so that equal cells
+// share one string instead of allocating one each.
+class RecentTexts
+{
+public:
+    QString take(const char *utf8, int size)
+    {
+        if (size > MaxShared)
+            return QString::fromUtf8(utf8, size);
+        const QUtf8StringView text(utf8, size);
+        for (const QString &known : m_known) {
+            if (!known.isNull() && known.size() <= size && QAnyStringView::equal(known, text))
+                return known;
+        }
+        QString made = QString::fromUtf8(utf8, size);
+        m_known[m_next] = made;
+        m_next = (m_next + 1) % Slots;
+        return made;
+    }
+
+private:
+    static constexpr int MaxShared = 32;
+    static constexpr int Slots = 4;
+    QString m_known[Slots];
+    int m_next = 0;
+};
+
+// One value of the current row, typed as the driver types it (a NULL is a
+// null text, as the driver gives it).
+QVariant sqliteValue(sqlite3_stmt *statement, int column, RecentTexts &recent)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return recent.take(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+} // namespace
+
 RowSet Database::fetchAll(QSqlQuery &q)
 {
     if (!q.isSelect())
@@ -207,6 +272,35 @@ RowSet Database::fetchAll(QSqlQuery &q)
         columns << rec.fieldName(i);
     RowSet rows(columns);
     const int n = rec.count();
+    if (sqlite3_stmt *statement = sqliteStatement(q)) {
+        // Long results are read straight from the statement: the driver's row
+        // cache would copy every value twice and turn every text into UTF-16
+        // inside SQLite first.  The driver has already stepped onto the first
+        // row (or found none and reset the statement, leaving no data).
+        if (sqlite3_data_count(statement) == 0)
+            return rows;
+        std::vector<RecentTexts> recent(size_t(qMax(n, 0)));
+        int step = SQLITE_ROW;
+        while (step == SQLITE_ROW) {
+            RowSet::Row row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i)
+                row.append(sqliteValue(statement, i, recent[size_t(i)]));
+            rows.addRow(std::move(row));
+            step = sqlite3_step(statement);
+        }
+        if (step != SQLITE_DONE) {
+            sqlite3 *connection = sqlite3_db_handle(statement);
+            const int code = sqlite3_extended_errcode(connection);
+            const QString text = QString::fromUtf8(sqlite3_errmsg(connection));
+            sqlite3_reset(statement);
+            const QSqlError err(QStringLiteral("Unable to fetch row"), text, QSqlError::ConnectionError,
+                                QString::number(code));
+            throw DbError(Dialect::classify(err, m_settings.backend, isOpen()), text, err.nativeErrorCode());
+        }
+        sqlite3_reset(statement);
+        return rows;
+    }
     while (q.next()) {
         RowSet::Row row;
         row.reserve(n);

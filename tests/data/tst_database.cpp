@@ -25,6 +25,8 @@ private slots:
     void statementErrorKeepsConnectionUsable();
     void commandTimeout_data() { TestStore::addBackends(); }
     void commandTimeout();
+    void longResultKeepsEveryValue_data() { TestStore::addBackends(); }
+    void longResultKeepsEveryValue();
     void lostConnectionIsRecognised();
     void sqliteErrorClasses_data();
     void sqliteErrorClasses();
@@ -173,6 +175,58 @@ void TestDatabase::commandTimeout()
     } catch (const DbError &e) {
         QCOMPARE(e.kind(), DbError::Kind::Timeout);
     }
+}
+
+// Many rows whose short texts repeat in changing order (the reading shares
+// equal texts), beside empty texts, NULLs, numbers and bytes.
+void TestDatabase::longResultKeepsEveryValue()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    const QString blob = db.backend() == Backend::Postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+    db.executeScript(QStringLiteral("CREATE TABLE v (id INTEGER PRIMARY KEY, code VARCHAR(40), note VARCHAR(200), "
+                                    "n BIGINT, f DOUBLE PRECISION, b %1)").arg(blob));
+    const QStringList codes{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Ç"), QStringLiteral("AB"),
+                            QStringLiteral("ŞİŞE"), QStringLiteral("SİSE"), QString(""), QStringLiteral("A ")};
+    auto codeOf = [&codes](int i) { return codes.at((i * 7 + i / 3) % codes.size()); };
+    {
+        Database::Transaction tx(db);
+        Database::Statement insert(db, QStringLiteral("INSERT INTO v (id, code, note, n, f, b) VALUES (?, ?, ?, ?, ?, ?)"));
+        for (int i = 0; i < 300; ++i) {
+            insert.exec({i, codeOf(i), i % 5 == 0 ? QVariant() : QVariant(QString(50 + i % 7, QChar(u'x' + i % 3))),
+                         qlonglong(i) * 1000000007LL, i / 4.0, QByteArray(i % 4, char(i))});
+        }
+        tx.commit();
+    }
+    const RowSet rows = db.query(QStringLiteral("SELECT id, code, note, n, f, b FROM v ORDER BY id"));
+    QCOMPARE(rows.rowCount(), 300);
+    for (int i = 0; i < 300; ++i) {
+        QCOMPARE(rows.value(i, 0).toInt(), i);
+        QCOMPARE(rows.value(i, 1).toString(), codeOf(i));
+        QVERIFY(!rows.value(i, 1).isNull());
+        if (i % 5 == 0)
+            QVERIFY2(rows.value(i, 2).isNull(), qPrintable(rows.value(i, 2).toString()));
+        else
+            QCOMPARE(rows.value(i, 2).toString(), QString(50 + i % 7, QChar(u'x' + i % 3)));
+        QCOMPARE(rows.value(i, 3).toLongLong(), qlonglong(i) * 1000000007LL);
+        QCOMPARE(rows.value(i, 4).toDouble(), i / 4.0);
+        QCOMPARE(rows.value(i, 5).toByteArray(), QByteArray(i % 4, char(i)));
+    }
+    if (db.backend() != Backend::Sqlite)
+        return;
+    // A statement that keeps giving rows is stopped at the time limit while
+    // its rows are read, and the connection stays usable.
+    ConnectionSettings quick = store.settings();
+    quick.commandTimeoutMs = 300;
+    Database limited;
+    limited.open(quick);
+    try {
+        limited.query(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c"));
+        QFAIL("an endless result must be stopped");
+    } catch (const DbError &e) {
+        QCOMPARE(e.kind(), DbError::Kind::Timeout);
+    }
+    QCOMPARE(limited.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
 void TestDatabase::lostConnectionIsRecognised()
