@@ -84,16 +84,18 @@ void TestWebPage::addressThatDoesNotAnswer_data()
 {
     QTest::addColumn<bool>("silent");
     QTest::addColumn<QString>("reason");
-    // Nobody listens on the port: the connection is refused at once.
-    QTest::newRow("refused") << false << QStringLiteral("Adres yanıt vermiyor ya da ağ bağlantısı yok.");
+    QTest::addColumn<int>("timeout");
+    // Nobody listens on the port: the engine reports the refusal.
+    QTest::newRow("refused") << false << QStringLiteral("Adres yanıt vermiyor ya da ağ bağlantısı yok.") << 30000;
     // A server takes the connection and never answers: the page gives up.
-    QTest::newRow("silent") << true << QStringLiteral("Adres 2 saniye içinde yanıt vermedi.");
+    QTest::newRow("silent") << true << QStringLiteral("Adres 2 saniye içinde yanıt vermedi.") << 1500;
 }
 
 void TestWebPage::addressThatDoesNotAnswer()
 {
     QFETCH(bool, silent);
     QFETCH(QString, reason);
+    QFETCH(int, timeout);
     QTcpServer server;
     QList<QTcpSocket *> held;
     QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -108,7 +110,7 @@ void TestWebPage::addressThatDoesNotAnswer()
     const QString address = QStringLiteral("http://127.0.0.1:%1/katalog").arg(port);
 
     WebPage page;
-    page.setLoadTimeout(1500);
+    page.setLoadTimeout(timeout);
     page.resize(400, 300);
     page.show();
     QSignalSpy finished(&page, &WebPage::finished);

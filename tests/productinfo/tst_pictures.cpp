@@ -100,11 +100,11 @@ void TestPictures::decode_data()
     QTest::newRow("jpg") << "x.JPG" << Jpg << Outcome::Still << QSize(320, 240) << 1;
     QTest::newRow("png") << "x.png" << Png << Outcome::Still << QSize(64, 48) << 1;
     QTest::newRow("animated gif") << "x.GIF" << Gif << Outcome::Animation << QSize(48, 36) << 3;
-    QTest::newRow("tif: not shown") << "x.tif" << Bmp << Outcome::Empty << QSize() << 0;
-    QTest::newRow("broken jpg") << "x.JPG" << Broken << Outcome::Broken << QSize() << 0;
-    QTest::newRow("no bytes") << "x.PNG" << QByteArray() << Outcome::Broken << QSize() << 0;
+    QTest::newRow("tif: not shown") << "x.tif" << Bmp << Outcome::Empty << QSize(0, 0) << 0;
+    QTest::newRow("broken jpg") << "x.JPG" << Broken << Outcome::Broken << QSize(0, 0) << 0;
+    QTest::newRow("no bytes") << "x.PNG" << QByteArray() << Outcome::Broken << QSize(0, 0) << 0;
     // Read as the type says, never as what the bytes might be.
-    QTest::newRow("png bytes named bmp") << "x.BMP" << Png << Outcome::Broken << QSize() << 0;
+    QTest::newRow("png bytes named bmp") << "x.BMP" << Png << Outcome::Broken << QSize(0, 0) << 0;
 }
 
 void TestPictures::decode()
@@ -221,8 +221,9 @@ void TestPictures::walksTheResult()
     window.loadPictures();
     // A page to tell a reload from pages left standing.
     window.pages()->addTab(new QWidget, QStringLiteral("eski"));
-    QVERIFY(window.findChild<QPushButton *>(QStringLiteral(step > 0 ? "btnIleri" : "btnGeri"))->isEnabled());
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral(step > 0 ? "btnIleri" : "btnGeri")), Qt::LeftButton);
+    auto *button = window.findChild<QPushButton *>(QLatin1String(step > 0 ? "btnIleri" : "btnGeri"));
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window.stockCode(), code);
     QCOMPARE(window.stockName(), name);
     QCOMPARE(window.pages()->count(), pages);

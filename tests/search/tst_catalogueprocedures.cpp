@@ -82,7 +82,7 @@ void TestCatalogueProcedures::oemNumbers_data()
     QTest::addColumn<QStringList>("numbers");
     for (const char *backend : {"sqlite", "postgres"}) {
         const QString b = QLatin1String(backend);
-        const auto row = [&](const char *name) { return QTest::addRow("%s %s", backend, name) << b; };
+        const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s %s", backend, name) << b; };
         row("two numbers, maker and none") << QStringLiteral("0986452041")
                                            << QStringList{QStringLiteral("FORD 1 234 567"), QStringLiteral("7 654 321")};
         row("quote in the code") << QStringLiteral("AB'12") << QStringList{QStringLiteral("FIAT 46 123 456")};

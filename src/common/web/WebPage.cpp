@@ -114,13 +114,16 @@ QWebEngineView *WebPage::view()
     m_view->setObjectName(QStringLiteral("webView"));
     m_stack->addWidget(m_view);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-        // Chromium's own error pages and the stops of replaced or timed-out
-        // navigations tell nothing new.
-        if (!m_loading || info.isErrorPage())
+        // The stops of replaced or timed-out navigations tell nothing new;
+        // Chromium's own error page is never shown as a page that came.
+        if (!m_loading)
             return;
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadSucceededStatus:
-            loadSucceeded();
+            if (info.isErrorPage())
+                loadFailed(info.errorString());
+            else
+                loadSucceeded();
             break;
         case QWebEngineLoadingInfo::LoadFailedStatus:
             // A server that answers with an error status has answered: its
