@@ -15,6 +15,7 @@
 #include "common/ui/IniReadErrorBox.h"
 #include "config/ui/TurkishTranslations.h"
 #include "common/ui/TfrmUyari.h"
+#include "common/web/WebPage.h"
 #include "data/TDataListeModul.h"
 #include "lookup/TurkishFold.h"
 
@@ -30,7 +31,9 @@ int main(int argc, char *argv[])
     tuneMemoryForLargeResults();
     // The application object comes first here: the guard talks to the running
     // instance through the event loop's sockets, and its message needs a window
-    // system.  No window is created before the guard has decided.
+    // system.  No window is created before the guard has decided.  The web
+    // pages' engine needs its process settings before the application object.
+    WebPage::prepareProcess();
     DernovaApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Dernova"));
     QCoreApplication::setApplicationName(QStringLiteral("Dernova"));

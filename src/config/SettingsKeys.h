@@ -72,4 +72,10 @@ inline constexpr QLatin1String EBelge{"EBelge"};
 inline constexpr QLatin1String EBelgePortal{"PortalAdres"};
 inline constexpr QLatin1String EBelgePortalEnv{"DERNOVA_EBELGE_PORTAL"};
 
+// [Web]     SistemTarayici  1: web pages (catalogues, announcements, payment
+//                            pages) open in the user's browser instead of
+//                            inside the program; 0 or missing: inside (plain)
+inline constexpr QLatin1String Web{"Web"};
+inline constexpr QLatin1String SystemBrowser{"SistemTarayici"};
+
 } // namespace SettingsKeys

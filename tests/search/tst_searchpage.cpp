@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -562,6 +563,62 @@ private slots:
         QCOMPARE(p.page->grid()->model()->rowCount(), 0); // the search is not run
         QTest::mouseClick(p.page->findChild<QPushButton *>(QStringLiteral("btnOnceki")), Qt::LeftButton);
         QCOMPARE(edit->text(), QStringLiteral("OC1234"));
+    }
+
+    // The inner page "OEM Numaraları" reads the numbers of the current search
+    // row each time it is shown; Enter in its grid hands the search row's
+    // product on, as Enter in the result grid does, numbers or not.
+    void oemPage()
+    {
+        Page p;
+        Database::Statement st(p.store.db(), QStringLiteral(
+            "INSERT INTO TBLSTOKOEM (STOK_KODU, URETICI, OEM_NO) VALUES (?, ?, ?)"));
+        st.exec({QStringLiteral("ŞK-777"), QStringLiteral("TOFAŞ"), QStringLiteral("7 700 100")});
+        st.exec({QStringLiteral("ŞK-777"), QStringLiteral("FIAT"), QStringLiteral("46 400 200")});
+        auto *tabs = p.page->findChild<QTabWidget *>(QStringLiteral("pgcAna"));
+        auto *oem = p.page->findChild<QWidget *>(QStringLiteral("tabOemNumaralari"));
+        QVERIFY(tabs && oem);
+        QCOMPARE(tabs->tabText(tabs->indexOf(oem)), QStringLiteral("OEM Numaraları"));
+        auto *oemGrid = oem->findChild<DataGrid *>(QStringLiteral("grdOem"));
+        auto *memo = oem->findChild<QPlainTextEdit *>(QStringLiteral("memOem"));
+        auto *code = oem->findChild<QLineEdit *>(QStringLiteral("edtOemStokKodu"));
+        auto *name = oem->findChild<QLineEdit *>(QStringLiteral("edtOemStokAdi"));
+        QCOMPARE(oemGrid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Oem Numaraları"));
+
+        search(p, QStringLiteral("ŞK-777"));
+        QCOMPARE(p.page->grid()->model()->rowCount(), 1);
+        tabs->setCurrentWidget(oem);
+        QCOMPARE(code->text(), QStringLiteral("ŞK-777"));
+        QCOMPARE(name->text(), QStringLiteral("ŞANZIMAN KULAĞI"));
+        QCOMPARE(oemGrid->model()->rowCount(), 2);
+        QCOMPARE(oemGrid->model()->index(1, 0).data().toString(), QStringLiteral("FIAT 46 400 200"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("TOFAŞ 7 700 100"));
+        oemGrid->setCurrentRow(1);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("FIAT 46 400 200"));
+        QSignalSpy chosen(p.page.get(), &SearchPage::productChosen);
+        QTest::keyClick(oemGrid, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("ŞK-777"));
+
+        // A product without numbers: an empty list, Enter still hands it on.
+        search(p, QStringLiteral("X9"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        tabs->setCurrentWidget(oem);
+        QCOMPARE(code->text(), QStringLiteral("X9"));
+        QCOMPARE(oemGrid->model()->rowCount(), 0);
+        QVERIFY(memo->toPlainText().isEmpty());
+        QTest::keyClick(oemGrid, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.at(1).at(0).toString(), QStringLiteral("X9"));
+
+        // No result: an empty header and nothing handed on.
+        p.page->actTemizle();
+        tabs->setCurrentWidget(oem);
+        QVERIFY(code->text().isEmpty());
+        QVERIFY(name->text().isEmpty());
+        QCOMPARE(oemGrid->model()->rowCount(), 0);
+        QTest::keyClick(oemGrid, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 2);
     }
 };
 

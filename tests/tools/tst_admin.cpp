@@ -9,10 +9,12 @@
 #include "data/DbError.h"
 #include "data/Migrations.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -221,7 +223,7 @@ void TestAdmin::createsStoreWithDemoData()
     const std::pair<const char *, int> counts[] = {
         {"TBLSTSABIT", 250}, {"TB_STOKSABIT", 250}, {"TBLSTOKDEPO", 1000}, {"TB_CARISABIT", 200},
         {"TBLCASABIT", 200}, {"tb_ayarlar", 1},     {"TB_SUBELER", 4},     {"TB_DOVIZTIPI", 3},
-        {"TBLEVRAK", 7},
+        {"TBLEVRAK", 26}, {"TB_KATALOG", 4},
     };
     for (const auto &[table, expected] : counts)
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), expected);
@@ -233,12 +235,28 @@ void TestAdmin::createsStoreWithDemoData()
     // The demo pictures are pictures of products, readable as such.
     const RowSet picture = db->query(QStringLiteral("SELECT e.DOSYAADI, e.BILGI FROM TBLEVRAK e "
                                                     "JOIN TBLSTSABIT s ON s.STOK_KODU = e.KOD ORDER BY e.EVRAK_ID"));
-    QCOMPARE(picture.rowCount(), 7);
+    // Seven products have a picture; the first six also a JPG, a PNG and an
+    // animated GIF, the first a "tif" the window shows as an empty page.
+    QCOMPARE(picture.rowCount(), 26);
     QVERIFY(picture.value(0, 0).toString().endsWith(QLatin1String(".BMP")));
     QImage image;
     QVERIFY(image.loadFromData(picture.value(0, 1).toByteArray(), "BMP"));
     QCOMPARE(image.size(), QSize(64, 48));
     QVERIFY(image.pixelColor(0, 0) != image.pixelColor(32, 24)); // a disc on a ground
+    const char *const formats[] = {"BMP", "JPG", "PNG", "GIF"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(picture.value(i, 0).toString().endsWith(QLatin1String(formats[i])));
+        QByteArray bytes = picture.value(i, 1).toByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, i == 1 ? QByteArray("jpeg") : QByteArray(formats[i]).toLower());
+        QVERIFY2(!reader.read().isNull(), formats[i]);
+        if (i == 3)
+            QCOMPARE(reader.imageCount(), 6);
+    }
+    QVERIFY(picture.value(4, 0).toString().endsWith(QLatin1String(".tif")));
+    // OEM numbers for a good share of the products.
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT STOK_KODU) FROM TBLSTOKOEM")).toInt() > 250 / 3);
     // Every terminal with a password has its rights row, and no other.
     QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_CARIYETKI")).toInt(),
              db->scalar(QStringLiteral("SELECT SUM((CASE WHEN sifre1 IS NULL THEN 0 ELSE 1 END)"

@@ -92,6 +92,7 @@ const QStringList kTables = {
     QStringLiteral("TBLFATUEK"),    QStringLiteral("TBLSTHAR"),      QStringLiteral("TBLFATUIRS"),
     QStringLiteral("TBLCAHAR"),     QStringLiteral("TB_BANKAHESAP"), QStringLiteral("TB_STOKTABLO"),
     QStringLiteral("TB_SIPARISBAKIYEISLEM"), QStringLiteral("TB_SEPET"),
+    QStringLiteral("TB_KATALOG"),   QStringLiteral("TBLSTOKOEM"),
     QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
     QStringLiteral("TBLARACMODEL"), QStringLiteral("TBLARACMARKA"),  QStringLiteral("TBLSTMARKA"),
@@ -177,6 +178,7 @@ void DemoData::load()
         loadBaskets();
         loadComplementGroups();
         loadFollowUps();
+        loadCatalogues();
         loadHistory();
         tx.commit();
     }
@@ -693,6 +695,55 @@ void DemoData::loadFollowUps()
     m_counts.insert(QStringLiteral("TB_STOKTAKIPLISTESI"), followUps.rowCount());
 }
 
+// Catalogues: pages carried in their data: addresses, so that the demo shows
+// them without a network, and one supplier site on the internet (without a
+// network its page says that the address does not answer).
+void DemoData::loadCatalogues()
+{
+    struct Catalogue
+    {
+        const char *name;
+        const char *title;
+        const char *colour;
+        std::vector<std::pair<const char *, const char *>> lines;
+    };
+    static const std::vector<Catalogue> catalogues = {
+        {"Fren Sistemleri Kataloğu", "Fren Sistemleri 2025", "#8b1e1e",
+         {{"Fren balatası ön / arka", "Binek ve hafif ticari, 420 çeşit"},
+          {"Fren diski", "Havalandırmalı ve düz, 310 çeşit"},
+          {"Fren merkezi ve kaliperi", "Yeni ve revizyonlu, 95 çeşit"},
+          {"ABS sensörü", "Ön ve arka aks, 140 çeşit"}}},
+        {"Filtre Kataloğu", "Filtre Ürün Kataloğu", "#1e5b8b",
+         {{"Yağ filtresi", "Kartuş ve vidalı, 260 çeşit"},
+          {"Hava filtresi", "Panel ve silindirik, 230 çeşit"},
+          {"Yakıt filtresi", "Dizel ve benzinli, 150 çeşit"},
+          {"Polen filtresi", "Aktif karbonlu, 120 çeşit"}}},
+        {"Debriyaj ve Şanzıman Kataloğu", "Debriyaj Setleri", "#2e6b2e",
+         {{"Debriyaj seti", "Baskı, disk ve rulman, 180 çeşit"},
+          {"Volan", "Çift kütleli ve tek kütleli, 60 çeşit"},
+          {"Şanzıman kulağı", "Motor ve şanzıman takozları, 210 çeşit"}}},
+    };
+    Database::Statement st(m_db, QStringLiteral(
+        "INSERT INTO TB_KATALOG (KATALOGISIM, KATALOGADRES, SIRA, AKTIF) VALUES (?, ?, ?, 1)"));
+    int order = 0;
+    for (const Catalogue &c : catalogues) {
+        QString html = QStringLiteral("<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>")
+                       + u8(c.title) + QStringLiteral("</title><style>body{font-family:sans-serif;margin:24px}"
+                                                      "h1{color:#fff;background:") + QLatin1String(c.colour)
+                       + QStringLiteral(";padding:12px}table{border-collapse:collapse}td,th{border:1px solid #999;"
+                                        "padding:6px 12px;text-align:left}</style></head><body><h1>")
+                       + u8(c.title) + QStringLiteral("</h1><table><tr><th>Ürün grubu</th><th>Kapsam</th></tr>");
+        for (const auto &[group, scope] : c.lines)
+            html += QStringLiteral("<tr><td>") + u8(group) + QStringLiteral("</td><td>") + u8(scope)
+                    + QStringLiteral("</td></tr>");
+        html += QStringLiteral("</table></body></html>");
+        st.exec({u8(c.name), QStringLiteral("data:text/html;charset=utf-8;base64,") + QString::fromLatin1(html.toUtf8().toBase64()),
+                 ++order});
+    }
+    st.exec({u8("Tedarikçi Web Kataloğu (internet)"), QStringLiteral("https://www.example.com/"), ++order});
+    m_counts.insert(QStringLiteral("TB_KATALOG"), order);
+}
+
 // Complementary groups: a few named sets of three to five products each; the
 // first product of every set belongs to the next set too.
 void DemoData::loadComplementGroups()
@@ -801,6 +852,8 @@ void DemoData::loadProducts()
                        {QStringLiteral("STOK_KODU"), QStringLiteral("DEPO_KODU"), QStringLiteral("BAKIYE"), QStringLiteral("YOLDA")},
                        batch);
     BulkInserter notes(m_db, QStringLiteral("TBLSTOKBIL"), {QStringLiteral("STOK_KODU"), QStringLiteral("BILGI")}, batch);
+    BulkInserter oemNumbers(m_db, QStringLiteral("TBLSTOKOEM"),
+                            {QStringLiteral("STOK_KODU"), QStringLiteral("URETICI"), QStringLiteral("OEM_NO")}, batch);
 
     // Stock codes: ten digits from a permutation of the product number, so they
     // are unique without bookkeeping and look unordered.
@@ -914,6 +967,11 @@ void DemoData::loadProducts()
                     model ? QVariant(model->make + 1) : QVariant(), model ? QVariant(model->model) : QVariant(),
                     u8(part->part->unit), minimum, carton, money(list), currency, money(foreignCents * 100), vat,
                     rnd.between(0, 5), rnd.chance(3, 10) ? 1 : 0, fitment.isEmpty() ? QVariant() : QVariant(fitment), shelf});
+        // The OEM numbers of the product, one row each, with the vehicle maker.
+        if (!oem.isNull()) {
+            for (const QString &number : oem.toString().split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                oemNumbers.add({code, u8(vehicles[size_t(model->make)].name), number});
+        }
 
         int campaign = 0;
         qint64 campaignPrice = 0;
@@ -957,13 +1015,33 @@ void DemoData::loadProducts()
     own.finish();
     stock.finish();
     notes.finish();
+    oemNumbers.finish();
+    m_counts.insert(QStringLiteral("TBLSTOKOEM"), oemNumbers.rowCount());
     m_counts.insert(QStringLiteral("TBLSTSABIT"), master.rowCount());
     m_counts.insert(QStringLiteral("TB_STOKSABIT"), own.rowCount());
     m_counts.insert(QStringLiteral("TBLSTOKDEPO"), stock.rowCount());
     m_counts.insert(QStringLiteral("TBLSTOKBIL"), notes.rowCount());
 
+    // The first products with a picture have several, of every type the
+    // picture window shows, and the first one also a type it does not show.
     Database::Statement picture(m_db, QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES (?, ?, ?)"));
-    for (const auto &[code, seed] : std::as_const(pictures))
-        picture.exec({code, code + QStringLiteral(".BMP"), demoPicture(seed)});
-    m_counts.insert(QStringLiteral("TBLEVRAK"), pictures.size());
+    qint64 pictureRows = 0;
+    const auto addPicture = [&](const QString &code, const QString &fileName, const QByteArray &bytes) {
+        if (bytes.isEmpty())
+            return;
+        picture.exec({code, fileName, bytes});
+        ++pictureRows;
+    };
+    for (qsizetype k = 0; k < pictures.size(); ++k) {
+        const auto &[code, seed] = pictures.at(k);
+        addPicture(code, code + QStringLiteral(".BMP"), demoPicture(seed));
+        if (k >= 6)
+            continue;
+        addPicture(code, code + QStringLiteral("-2.JPG"), demoEncodedPicture(seed ^ 0x51, "JPG", 320, 240));
+        addPicture(code, code + QStringLiteral("-3.PNG"), demoEncodedPicture(seed ^ 0xA3, "PNG", 160, 120));
+        addPicture(code, code + QStringLiteral("-4.GIF"), demoAnimation(seed, 96, 72, 6));
+        if (k == 0)
+            addPicture(code, code + QStringLiteral("-5.tif"), demoPicture(seed ^ 0x7F));
+    }
+    m_counts.insert(QStringLiteral("TBLEVRAK"), pictureRows);
 }

@@ -63,6 +63,7 @@ private:
     void loadBaskets();
     void loadComplementGroups();
     void loadFollowUps();
+    void loadCatalogues();
     void loadHistory();
     int rowsPerStatement(int wanted) const;
 

@@ -9,11 +9,13 @@
 #include "lookup/ui/RehberCreate.h"
 #include "orders/ui/BasketPage.h"
 #include "orders/ui/OrderEntry.h"
+#include "productinfo/ui/TfrmResim.h"
 #include "search/TStokBilgi.h"
 #include "search/ui/SearchPage.h"
 #include "session/TProgramUser.h"
 
 #include <QAction>
+#include <QApplication>
 
 BasketWiring::BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks)
     : QObject(&window)
@@ -31,6 +33,7 @@ BasketWiring::BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &us
             m_page->actSepetOpen();
     };
     h.parent = &m_window;
+    h.showPicture = [this](const QString &code, const QString &name) { showPictures(code, name); };
     m_entry = std::make_unique<OrderEntry>(db, *m_info, h);
 }
 
@@ -57,6 +60,7 @@ void BasketWiring::install(SearchPage *searchPage)
     };
     h.salesman = [this] { return m_user.isSalesman(); };
     h.changeQuantity = [this](const QString &code) { SiparisEkle(code, QStringLiteral("sepet")); };
+    h.showPicture = [this](const QString &code, const QString &name) { showPictures(code, name); };
     m_page = new BasketPage(m_db, h);
     m_page->setWindowTitle(QStringLiteral("Sepet"));
     m_page->setUserKind(m_user.KullaniciTipi, m_user.isSalesman());
@@ -220,4 +224,12 @@ OrderLineSetup BasketWiring::orderLineSetup() const
     s.writer.terminalNo = m_user.TerninalNo;
     s.writer.kayitId = m_user.isSalesman() ? m_user.PlasiyerKodu : m_user.CariKodu;
     return s;
+}
+
+// The picture window for a product of the order-line dialog or the basket:
+// no result set to walk.
+void BasketWiring::showPictures(const QString &stokKodu, const QString &stokAdi)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    showProductPictures(m_db, stokKodu, stokAdi, nullptr, modal ? modal : static_cast<QWidget *>(&m_window));
 }

@@ -60,6 +60,7 @@ public:
 private:
     void installActions();
     void chooseOpenBasket(int kind);
+    void showPictures(const QString &stokKodu, const QString &stokAdi);
 
     TfrmListeMain &m_window;
     Database &m_db;

@@ -3,12 +3,15 @@
 #include "app/ui/TfrmListeMain.h"
 #include "common/ui/DataGrid.h"
 #include "config/TProperties.h"
+#include "productinfo/ui/ResultCursor.h"
+#include "productinfo/ui/TfrmResim.h"
 #include "productinfo/ui/TfrmStokHareket.h"
 #include "productinfo/ui/TfrmTamamlayiciUrun.h"
 #include "productinfo/ui/TfrmTumStokHareket.h"
 #include "search/ui/SearchPage.h"
 #include "session/TProgramUser.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 
@@ -52,6 +55,7 @@ void ProductInfoWiring::install(SearchPage *page)
         if (validRow(rows, row))
             stockMovements(text(rows, row, "stok_kodu"), text(rows, row, "stok_adi"));
     });
+    page->setRowAction(A::Picture, [this](const RowSet &, int row) { pictures(row); });
 }
 
 bool ProductInfoWiring::muadilUygulama() const
@@ -129,6 +133,10 @@ void ProductInfoWiring::equivalents(const RowSet &rows, int row, bool fromMenu)
     };
     h.stockMovements = [this](const QString &code, const QString &name) { stockMovements(code, name); };
     h.customerMovements = [this](const QString &code, const QString &name) { customerMovements(code, name); };
+    // The dialog's rows are no result set to walk: "Geri" and "İleri" stay off.
+    h.picture = [this](const QString &code, const QString &name) {
+        showProductPictures(m_db, code, name, nullptr, activeParent());
+    };
     TfrmMuadilSiparis dialog(m_db, equivalentsSetup(key), h, activeParent());
     dialog.exec();
 }
@@ -156,4 +164,19 @@ void ProductInfoWiring::stockMovements(const QString &stokKodu, const QString &s
 {
     TfrmTumStokHareket window(m_db, movementSession(), stokKodu, stokAdi, activeParent());
     window.exec();
+}
+
+void ProductInfoWiring::pictures(int row)
+{
+    if (!m_page || m_window.currentPageName() != QLatin1String("tabArama"))
+        return;
+    DataGrid *grid = m_page->grid();
+    const QAbstractItemModel *result = grid->rowSetModel();
+    if (!result || row < 0 || row >= result->rowCount()
+        || ModelRowCursor::fieldText(*result, row, QStringLiteral("IMG")).trimmed() != QLatin1String("1"))
+        return;
+    // The window's steps move the grid's current row along.
+    ModelRowCursor cursor(result, row, [grid](int r) { grid->setCurrentRow(r); });
+    showProductPictures(m_db, cursor.text(QStringLiteral("stok_kodu")), cursor.text(QStringLiteral("stok_adi")),
+                        &cursor, activeParent());
 }

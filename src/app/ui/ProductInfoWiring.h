@@ -14,7 +14,8 @@ struct TProgramUser;
 
 // The windows a product opens from the search grid: the equivalents dialog
 // (MuadilUygulama on; off, the group is searched), the complementary groups,
-// the customer-based and all stock movements.  Sets the grid's row actions.
+// the customer-based and all stock movements, the pictures.  Sets the grid's
+// row actions.
 class ProductInfoWiring : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ private:
     void complements(const RowSet &rows, int row);
     void customerMovements(const QString &stokKodu, const QString &stokAdi);
     void stockMovements(const QString &stokKodu, const QString &stokAdi);
+    // "Resim Göster" and the double-click on the picture cell: the picture
+    // window walking the search result, for a row whose IMG is "1" while the
+    // search page is the page shown.
+    void pictures(int row);
     bool muadilUygulama() const;
     QWidget *activeParent() const;
 

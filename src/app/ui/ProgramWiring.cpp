@@ -5,6 +5,7 @@
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
 #include "app/ui/BasketWiring.h"
+#include "app/ui/CatalogueWiring.h"
 #include "app/ui/ProductInfoWiring.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
@@ -16,6 +17,7 @@
 #include "common/IniFile.h"
 #include "common/ui/DataGrid.h"
 #include "common/ui/TfrmUyari.h"
+#include "common/web/WebPage.h"
 #include "config/Appearance.h"
 #include "config/AppearanceColors.h"
 #include "config/ServerSettingsReader.h"
@@ -324,6 +326,16 @@ void ProgramWiring::preparePages()
     if (!m_salesSupport) {
         m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket);
         m_salesSupport->install();
+    }
+    if (!m_catalogues) {
+        // Web pages open inside the program unless Ayarlar.ini asks for the
+        // user's own browser.
+        const QString browser =
+            IniOku(SettingsKeys::IniFileName, SettingsKeys::Web, SettingsKeys::SystemBrowser, QStringLiteral("0"));
+        const bool systemBrowser = browser.trimmed() == QLatin1String("1");
+        WebPage::setDefaultMode(systemBrowser ? WebPage::Mode::SystemBrowser : WebPage::Mode::Embedded);
+        m_catalogues = new CatalogueWiring(m_window, m_data.dbSirket);
+        m_catalogues->install();
     }
     if (!m_followUp) {
         m_followUp = new FollowUpWiring(m_window, m_data.dbSirket, m_user, [this](const QString &code, const QString &origin) {

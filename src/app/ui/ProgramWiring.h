@@ -17,6 +17,7 @@ class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
+class CatalogueWiring;
 class SavedProperties;
 class SearchPage;
 class SessionHeartbeat;
@@ -83,5 +84,6 @@ private:
     QPointer<AgingWiring> m_aging;
     QPointer<ProductInfoWiring> m_productInfo;
     QPointer<SalesSupportWiring> m_salesSupport;
+    QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
 };

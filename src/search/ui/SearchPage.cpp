@@ -7,6 +7,7 @@
 #include "common/ui/UpperCaseInput.h"
 #include "search/StockInfoProcedures.h"
 #include "search/StockStatus.h"
+#include "search/ui/OemNumbersPage.h"
 #include "search/ui/SearchLegend.h"
 #include "search/ui/StockInfoPanel.h"
 #include "search/ui/TfrmTedarikci.h"
@@ -178,6 +179,8 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     listLayout->addWidget(m_grid, 1);
     listLayout->addWidget(m_stockInfo);
     m_pgcAna->addTab(stockList, QStringLiteral("Stok Listesi"));
+    auto *oem = new OemNumbersPage(db, m_pgcAna);
+    m_pgcAna->addTab(oem, QStringLiteral("OEM Numaraları"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -228,8 +231,28 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     connect(m_cmbAracMarka, &QComboBox::currentIndexChanged, this, &SearchPage::loadModels);
     connect(m_cmbAna, &QComboBox::currentIndexChanged, this, &SearchPage::loadSubGroups);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &SearchPage::onDoubleClick);
-    connect(m_grid, &DataGrid::rowEntered, this, [this](int row) {
+    // Enter in the result grid, and in the OEM grid for the search row, hands
+    // the row's product to the order-line entry.
+    const auto enterRow = [this](int row) {
         emit productChosen(m_grid->rowSet().value(row, QStringLiteral("stok_kodu")).toString());
+    };
+    connect(m_grid, &DataGrid::rowEntered, this, enterRow);
+    connect(oem, &OemNumbersPage::entered, this, [this, enterRow] {
+        const int row = m_grid->currentRow();
+        if (row >= 0 && row < m_grid->rowSet().rowCount())
+            enterRow(row);
+    });
+    // The OEM numbers of the current search row, read each time the page shows.
+    connect(m_pgcAna, &QTabWidget::currentChanged, this, [this, oem] {
+        if (m_pgcAna->currentWidget() != oem)
+            return;
+        const int row = m_grid->currentRow();
+        const RowSet &rows = m_grid->rowSet();
+        if (row >= 0 && row < rows.rowCount())
+            oem->showProduct(rows.value(row, QStringLiteral("stok_kodu")).toString(),
+                             rows.value(row, QStringLiteral("stok_adi")).toString());
+        else
+            oem->clear();
     });
 }
 
