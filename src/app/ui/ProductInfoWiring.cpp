@@ -3,6 +3,7 @@
 #include "app/ui/TfrmListeMain.h"
 #include "common/ui/DataGrid.h"
 #include "config/TProperties.h"
+#include "data/RowSetModel.h"
 #include "productinfo/ui/ResultCursor.h"
 #include "productinfo/ui/TfrmResim.h"
 #include "productinfo/ui/TfrmStokHareket.h"
