@@ -3,15 +3,7 @@
 #include <QDesktopServices>
 #include <QtTest>
 
-// Stands in for the user's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include "UrlCatcher.h"
 
 class TestWebBrowserOpen : public QObject
 {

@@ -10,15 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Stands in for the user's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include "UrlCatcher.h"
 
 // The page engine starts once per process and takes a few seconds on a busy
 // machine; the cases wait for the outcome, not for a fixed time.
