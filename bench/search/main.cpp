@@ -512,7 +512,7 @@ void largeGroupChild(Database &db, const QString &label, const QString &customer
     p.CARIKOD = customer;
     p.ANAGRUP = largestMainGroup(db) + u'%';
     const double startMb = memoryMb("VmRSS:");
-    QList<double> firstMs;
+    QList<double> firstScreenMs;
     QList<double> allMs;
     int rows = 0;
     RowSetModel model;
@@ -521,12 +521,15 @@ void largeGroupChild(Database &db, const QString &label, const QString &customer
         malloc_trim(0);
         QElapsedTimer t;
         t.start();
-        model.setRowSet(Procedures::ap_Liste(db, p));
-        const double first = msSince(t);
+        std::unique_ptr<RowFeed> feed = Procedures::ap_ListeFeed(db, p, false);
+        RowSet first = feed->next(Procedures::ListeFirstRows);
+        model.setRows(std::move(first), std::move(feed));
+        const double firstMs = msSince(t);
+        model.loadAll();
         const double all = msSince(t);
         rows = model.rowCount();
         if (run > 0) { // the first run warms the caches
-            firstMs << first;
+            firstScreenMs << firstMs;
             allMs << all;
         }
     }
@@ -534,7 +537,7 @@ void largeGroupChild(Database &db, const QString &label, const QString &customer
                             "resident at start %7 MB, peak %8 MB, with the rows held %9 MB")
                  .arg(label, p.ANAGRUP)
                  .arg(rows)
-                 .arg(percentile(firstMs, 0.5), 0, 'f', 0)
+                 .arg(percentile(firstScreenMs, 0.5), 0, 'f', 0)
                  .arg(percentile(allMs, 0.5), 0, 'f', 0)
                  .arg(runs)
                  .arg(startMb, 0, 'f', 0)
