@@ -195,7 +195,6 @@ class ProductFeed : public RowFeed
 public:
     ProductFeed(Database &db, const ProductRows::Query &q, QStringList codes)
         : m_db(db)
-        , m_customer(q.customer)
         , m_withPicture(q.withPicture)
         , m_codes(std::move(codes))
         , m_pricing(CustomerPricing::load(db, q.customer))
@@ -357,7 +356,6 @@ private:
     }
 
     Database &m_db;
-    QString m_customer;
     bool m_withPicture;
     QStringList m_codes;
     qsizetype m_next = 0;

@@ -214,14 +214,15 @@ std::optional<Money> GridModel::footerValue(int column) const
     const GridColumn &c = m_columns.at(column);
     if (c.footer == GridColumn::FooterKind::None)
         return std::nullopt;
+    // The rest of a loading result first: its rows clear the kept values.
+    if (m_source && m_source->isLoading())
+        m_source->loadAll();
     if (m_footers.size() != size_t(m_columns.size()))
         m_footers.assign(size_t(m_columns.size()), std::nullopt);
     auto &kept = m_footers[size_t(column)];
     if (kept)
         return *kept;
 
-    if (m_source && m_source->isLoading())
-        m_source->loadAll();
     const RowSet &rows = rowSet();
     const int field = m_fields.at(column);
     std::optional<Money> result;
