@@ -3,7 +3,7 @@
 //
 //   bench_search [--sqlite PATH] [--pg-port PORT [--pg-host H] [--pg-user U]
 //                [--pg-database NAME]] [--products N] [--customer CODE]
-//                [--searches N] [--rounds N]
+//                [--searches N] [--rounds N] [--large-group | --small-only]
 //
 // A store that is not there yet is made with "dernova-admin create --demo";
 // an existing one (by path or database name) is reused.  The mix is drawn
@@ -577,9 +577,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Measured rounds (default 3)."), QStringLiteral("n"),
                                     QStringLiteral("3"));
     const QCommandLineOption largeOnly(QStringLiteral("large-group"), QStringLiteral("Only the largest main group."));
+    const QCommandLineOption smallOnly(QStringLiteral("small-only"),
+                                       QStringLiteral("Only the equivalents and the word list (no mix, no large group)."));
     const QCommandLineOption largeChild(QStringLiteral("large-group-child"),
                                         QStringLiteral("Internal: the largest main group on the stores given."));
-    parser.addOptions({customer, searches, rounds, largeOnly, largeChild});
+    parser.addOptions({customer, searches, rounds, largeOnly, largeChild, smallOnly});
     parser.process(app);
     const int largeRuns = std::max(3, parser.value(rounds).toInt());
     if (parser.isSet(largeChild)) {
@@ -626,9 +628,9 @@ int main(int argc, char *argv[])
             reports << StoreReport{store.label, {}, {}, 0, 0, 0, 0};
             targets << (lite ? Targets{10, 30} : Targets{20, 60});
         }
-        for (size_t i = 0; i < stores.stores().size(); ++i)
+        for (size_t i = 0; i < stores.stores().size() && !parser.isSet(smallOnly); ++i)
             prepareStore(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer));
-        for (size_t i = 0; i < stores.stores().size(); ++i)
+        for (size_t i = 0; i < stores.stores().size() && !parser.isSet(smallOnly); ++i)
             runMix(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer), perKind, roundCount);
         for (BenchStores::Store &store : stores.stores())
             timeEquivalents(store.label, *store.db, parser.value(customer));
@@ -640,6 +642,8 @@ int main(int argc, char *argv[])
         out() << "error: " << e.message() << Qt::endl;
         return 1;
     }
+    if (parser.isSet(smallOnly))
+        return 0;
     for (int i = 0; i < reports.size(); ++i)
         printReport(reports.at(i), targets.at(i));
     // The stores are closed first, so the children do not share their caches.
