@@ -3,7 +3,7 @@
 //
 //   bench_search [--sqlite PATH] [--pg-port PORT [--pg-host H] [--pg-user U]
 //                [--pg-database NAME]] [--products N] [--customer CODE]
-//                [--searches N] [--rounds N]
+//                [--searches N] [--rounds N] [--large-group | --small-only]
 //
 // A store that is not there yet is made with "dernova-admin create --demo";
 // an existing one (by path or database name) is reused.  The mix is drawn
@@ -14,11 +14,16 @@
 // 95th percentile in milliseconds, and for the kinds with a text the same
 // search done as a plain LIKE '%text%' scan of the product master.  Before the
 // mixes it holds a 10,000-row result as a row set and prints the resident
-// memory.
+// memory.  Last it searches the largest main group alone (some 150,000 priced
+// rows) in a child process per store, so that each store's memory peak is its
+// own: the time until the grid's model can show its first rows, the time
+// until it holds every row, and the peak resident memory (VmHWM).
 
+#include "common/MemoryTuning.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/RowSet.h"
+#include "data/RowSetModel.h"
 #include "lookup/TurkishFold.h"
 #include "search/SearchIndex.h"
 #include "search/SearchKey.h"
@@ -490,10 +495,78 @@ void timeEquivalents(const QString &label, Database &db, const QString &customer
           << (median <= 20 ? "meets target" : "misses target") << ")" << Qt::endl;
 }
 
+// The main group with the most products: its value as cmbAna gives it.
+QString largestMainGroup(Database &db)
+{
+    return db
+        .scalar(QStringLiteral("SELECT g.GRUP_KODU FROM TBLSTGRUP g JOIN TBLSTSABIT s ON s.GRUP_KODU = g.GRUP_KODU "
+                               "GROUP BY g.GRUP_KODU ORDER BY COUNT(*) DESC, g.GRUP_KODU LIMIT 1"))
+        .toString();
+}
+
+// One store, in a child process: the largest main group searched `runs`
+// times into a row-set model as the search page fills its grid.  Prints one
+// line the parent passes on.
+void largeGroupChild(Database &db, const QString &label, const QString &customer, int runs)
+{
+    SearchParameters p;
+    p.CARIKOD = customer;
+    p.ANAGRUP = largestMainGroup(db) + u'%';
+    const double startMb = memoryMb("VmRSS:");
+    QList<double> firstScreenMs;
+    QList<double> allMs;
+    int rows = 0;
+    RowSetModel model;
+    for (int run = 0; run <= runs; ++run) {
+        model.setRowSet(RowSet());
+        malloc_trim(0);
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<RowFeed> feed = Procedures::ap_ListeFeed(db, p, false);
+        RowSet first = feed->next(Procedures::ListeFirstRows);
+        model.setRows(std::move(first), std::move(feed));
+        const double firstMs = msSince(t);
+        model.loadAll();
+        const double all = msSince(t);
+        rows = model.rowCount();
+        if (run > 0) { // the first run warms the caches
+            firstScreenMs << firstMs;
+            allMs << all;
+        }
+    }
+    out() << QStringLiteral("  %1: main group %2 (%3 rows): first screen %4 ms, all rows %5 ms (medians of %6); "
+                            "resident at start %7 MB, peak %8 MB, with the rows held %9 MB")
+                 .arg(label, p.ANAGRUP)
+                 .arg(rows)
+                 .arg(percentile(firstScreenMs, 0.5), 0, 'f', 0)
+                 .arg(percentile(allMs, 0.5), 0, 'f', 0)
+                 .arg(runs)
+                 .arg(startMb, 0, 'f', 0)
+                 .arg(memoryMb("VmHWM:"), 0, 'f', 0)
+                 .arg(memoryMb("VmRSS:"), 0, 'f', 0)
+          << Qt::endl;
+}
+
+// Runs largeGroupChild for every store in a process of its own.
+void runLargeGroup(const QList<QStringList> &storeArgs, const QString &customer, int runs)
+{
+    out() << "\n== largest main group (load average " << loadAverage() << ")" << Qt::endl;
+    for (const QStringList &args : storeArgs) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--large-group-child"), QStringLiteral("--customer"), customer,
+                                QStringLiteral("--rounds"), QString::number(runs)}
+                        + args);
+        child.waitForFinished(-1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    tuneMemoryForLargeResults(); // as the program runs
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the product search on a demo store."));
@@ -505,8 +578,42 @@ int main(int argc, char *argv[])
                                       QStringLiteral("n"), QStringLiteral("20"));
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Measured rounds (default 3)."), QStringLiteral("n"),
                                     QStringLiteral("3"));
-    parser.addOptions({customer, searches, rounds});
+    const QCommandLineOption largeOnly(QStringLiteral("large-group"), QStringLiteral("Only the largest main group."));
+    const QCommandLineOption smallOnly(QStringLiteral("small-only"),
+                                       QStringLiteral("Only the equivalents and the word list (no mix, no large group)."));
+    const QCommandLineOption largeChild(QStringLiteral("large-group-child"),
+                                        QStringLiteral("Internal: the largest main group on the stores given."));
+    parser.addOptions({customer, searches, rounds, largeOnly, largeChild, smallOnly});
     parser.process(app);
+    const int largeRuns = std::max(3, parser.value(rounds).toInt());
+    if (parser.isSet(largeChild)) {
+        TurkishFold::install();
+        try {
+            if (!stores.open())
+                return 1;
+            for (BenchStores::Store &store : stores.stores())
+                largeGroupChild(*store.db, store.label, parser.value(customer), largeRuns);
+        } catch (const DbError &e) {
+            out() << "error: " << e.message() << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+    // The store options again, one list per store, for the children.
+    QList<QStringList> storeArgs;
+    if (parser.isSet(QStringLiteral("sqlite")))
+        storeArgs << QStringList{QStringLiteral("--sqlite"), parser.value(QStringLiteral("sqlite")),
+                                 QStringLiteral("--products"), parser.value(QStringLiteral("products"))};
+    if (parser.isSet(QStringLiteral("pg-port"))) {
+        QStringList args;
+        for (const char *name : {"pg-port", "pg-host", "pg-user", "pg-database", "products"})
+            args << QStringLiteral("--") + QLatin1String(name) << parser.value(QLatin1String(name));
+        storeArgs << args;
+    }
+    if (parser.isSet(largeOnly)) {
+        runLargeGroup(storeArgs, parser.value(customer), largeRuns);
+        return 0;
+    }
 
     TurkishFold::install();
     const int perKind = std::max(1, parser.value(searches).toInt());
@@ -523,9 +630,9 @@ int main(int argc, char *argv[])
             reports << StoreReport{store.label, {}, {}, 0, 0, 0, 0};
             targets << (lite ? Targets{10, 30} : Targets{20, 60});
         }
-        for (size_t i = 0; i < stores.stores().size(); ++i)
+        for (size_t i = 0; i < stores.stores().size() && !parser.isSet(smallOnly); ++i)
             prepareStore(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer));
-        for (size_t i = 0; i < stores.stores().size(); ++i)
+        for (size_t i = 0; i < stores.stores().size() && !parser.isSet(smallOnly); ++i)
             runMix(reports[qsizetype(i)], *stores.stores()[i].db, parser.value(customer), perKind, roundCount);
         for (BenchStores::Store &store : stores.stores())
             timeEquivalents(store.label, *store.db, parser.value(customer));
@@ -537,8 +644,13 @@ int main(int argc, char *argv[])
         out() << "error: " << e.message() << Qt::endl;
         return 1;
     }
+    if (parser.isSet(smallOnly))
+        return 0;
     for (int i = 0; i < reports.size(); ++i)
         printReport(reports.at(i), targets.at(i));
+    // The stores are closed first, so the children do not share their caches.
+    stores.stores().clear();
+    runLargeGroup(storeArgs, parser.value(customer), largeRuns);
     out() << "\nload average at end " << loadAverage() << Qt::endl;
     return 0;
 }

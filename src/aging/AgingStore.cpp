@@ -51,22 +51,22 @@ QHash<QString, Account> collect(const RowSet &rows)
     Account *current = nullptr;
     QString currentCode;
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const RowSet::Row &r = rows.row(i);
-        const QString code = r.at(cCari).toString();
+        const auto at = [&rows, i](int column) { return rows.value(i, column); };
+        const QString code = at(cCari).toString();
         if (!current || code != currentCode) {
             currentCode = code;
             current = &out[code];
-            current->balance = Money::fromRaw(r.at(cBal).toLongLong());
+            current->balance = Money::fromRaw(at(cBal).toLongLong());
         }
         Aging::Debit d;
-        d.key = r.at(cKey).toLongLong();
-        d.tarih = r.at(cTarih).toDate();
-        d.vade = r.at(cVade).toDate();
+        d.key = at(cKey).toLongLong();
+        d.tarih = at(cTarih).toDate();
+        d.vade = at(cVade).toDate();
         if (cBelge >= 0)
-            d.belgeNo = r.at(cBelge).toString();
+            d.belgeNo = at(cBelge).toString();
         if (cAcik >= 0)
-            d.aciklama = r.at(cAcik).toString();
-        d.borc = Money::fromRaw(r.at(cB4).toLongLong());
+            d.aciklama = at(cAcik).toString();
+        d.borc = Money::fromRaw(at(cB4).toLongLong());
         current->debits.append(d);
     }
     return out;
@@ -101,20 +101,20 @@ Account readAccount(Database &db, const QString &cariKod, std::optional<Money> b
         a.balance = *balance;
     } else {
         for (int i = 0; i < rows.rowCount(); ++i)
-            a.balance += Money::fromRaw(rows.row(i).at(B4).toLongLong() - rows.row(i).at(A4).toLongLong());
+            a.balance += Money::fromRaw(rows.value(i, B4).toLongLong() - rows.value(i, A4).toLongLong());
     }
     Money newer;
     for (int i = 0; i < rows.rowCount() && newer < a.balance; ++i) {
-        const RowSet::Row &r = rows.row(i);
-        const Money borc = Money::fromRaw(r.at(B4).toLongLong());
+        const auto at = [&rows, i](int column) { return rows.value(i, column); };
+        const Money borc = Money::fromRaw(at(B4).toLongLong());
         if (borc <= Money())
             continue;
         Aging::Debit d;
-        d.key = r.at(Key).toLongLong();
-        d.tarih = r.at(Tarih).toDate();
-        d.vade = r.at(Vade).toDate();
-        d.belgeNo = r.at(Belge).toString();
-        d.aciklama = r.at(Aciklama).toString();
+        d.key = at(Key).toLongLong();
+        d.tarih = at(Tarih).toDate();
+        d.vade = at(Vade).toDate();
+        d.belgeNo = at(Belge).toString();
+        d.aciklama = at(Aciklama).toString();
         d.borc = borc;
         a.debits.append(d);
         newer += borc;

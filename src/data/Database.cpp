@@ -271,22 +271,29 @@ RowSet Database::fetchAll(QSqlQuery &q)
     for (int i = 0; i < rec.count(); ++i)
         columns << rec.fieldName(i);
     RowSet rows(columns);
-    const int n = rec.count();
+    fetchEach(q, [&rows](const RowSet::Row &values) { rows.addRow(values); });
+    return rows;
+}
+
+void Database::fetchEach(QSqlQuery &q, const std::function<void(const RowSet::Row &)> &row)
+{
+    if (!q.isSelect())
+        return;
+    const int n = q.record().count();
+    RowSet::Row values(n);
     if (sqlite3_stmt *statement = sqliteStatement(q)) {
         // Long results are read straight from the statement: the driver's row
         // cache would copy every value twice and turn every text into UTF-16
         // inside SQLite first.  The driver has already stepped onto the first
         // row (or found none and reset the statement, leaving no data).
         if (sqlite3_data_count(statement) == 0)
-            return rows;
+            return;
         std::vector<RecentTexts> recent(size_t(qMax(n, 0)));
         int step = SQLITE_ROW;
         while (step == SQLITE_ROW) {
-            RowSet::Row row;
-            row.reserve(n);
             for (int i = 0; i < n; ++i)
-                row.append(sqliteValue(statement, i, recent[size_t(i)]));
-            rows.addRow(std::move(row));
+                values[i] = sqliteValue(statement, i, recent[size_t(i)]);
+            row(values);
             step = sqlite3_step(statement);
         }
         if (step != SQLITE_DONE) {
@@ -299,18 +306,25 @@ RowSet Database::fetchAll(QSqlQuery &q)
             throw DbError(Dialect::classify(err, m_settings.backend, isOpen()), text, err.nativeErrorCode());
         }
         sqlite3_reset(statement);
-        return rows;
+        return;
     }
     while (q.next()) {
-        RowSet::Row row;
-        row.reserve(n);
         for (int i = 0; i < n; ++i)
-            row.append(q.value(i));
-        rows.addRow(std::move(row));
+            values[i] = q.value(i);
+        row(values);
     }
     if (q.lastError().isValid())
         raise(q, q.lastQuery());
-    return rows;
+}
+
+void Database::forEachRow(const QString &sql, const QVariantMap &params,
+                          const std::function<void(const RowSet::Row &)> &row)
+{
+    QSqlQuery q = prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(u':' + it.key(), it.value());
+    execPrepared(q, sql);
+    fetchEach(q, row);
 }
 
 RowSet Database::query(const QString &sql, const QVariantMap &params)
@@ -378,6 +392,20 @@ RowSet Database::Statement::query(const QVariantList &values)
     RowSet rows = m_db.fetchAll(*m_query);
     m_query->finish();
     return rows;
+}
+
+void Database::Statement::forEachRow(const QVariantMap &values, const std::function<void(const RowSet::Row &)> &row)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_query->bindValue(u':' + it.key(), it.value());
+    m_db.execPrepared(*m_query, m_sql);
+    try {
+        m_db.fetchEach(*m_query, row);
+    } catch (...) {
+        m_query->finish();
+        throw;
+    }
+    m_query->finish();
 }
 
 // --- Transaction -----------------------------------------------------------

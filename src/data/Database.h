@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -39,6 +40,10 @@ public:
     RowSet query(const QString &sql, const QVariantMap &params = {});
     // The same inside a read transaction of its own (one consistent view).
     RowSet readOnly(const QString &sql, const QVariantMap &params = {});
+    // Runs a statement and hands its rows to `row` one at a time, the values
+    // in select-list order, keeping none of them (for large results).  No
+    // other statement may run on the connection from inside `row`.
+    void forEachRow(const QString &sql, const QVariantMap &params, const std::function<void(const RowSet::Row &)> &row);
     // Runs a statement and returns the number of rows it changed.
     int exec(const QString &sql, const QVariantMap &params = {});
     // The first column of the first row, or a null value.
@@ -60,6 +65,9 @@ public:
         Statement &operator=(const Statement &) = delete;
         int exec(const QVariantList &values);
         RowSet query(const QVariantList &values);
+        // Runs with the values of the statement's named placeholders (":name")
+        // and hands the rows to `row` one at a time, as Database::forEachRow.
+        void forEachRow(const QVariantMap &values, const std::function<void(const RowSet::Row &)> &row);
 
     private:
         Database &m_db;
@@ -98,6 +106,7 @@ private:
     QSqlQuery prepare(const QString &sql);
     void execPrepared(QSqlQuery &q, const QString &sql);
     RowSet fetchAll(QSqlQuery &q);
+    void fetchEach(QSqlQuery &q, const std::function<void(const RowSet::Row &)> &row);
     [[noreturn]] void raise(const QSqlQuery &q, const QString &sql) const;
     void applySessionSettings();
     void installStatementLimit();

@@ -145,7 +145,7 @@ ExcelCell ExcelSheet::cell(int row, int column) const
     const ExcelColumn &c = m_columns.at(column);
     if (c.field < 0 || c.kind == ExcelColumn::Kind::Picture)
         return cell;
-    const QVariant &value = m_rows.row(row).at(c.field);
+    const QVariant value = m_rows.value(row, c.field);
     if (value.isNull())
         return cell;
     if (c.kind == ExcelColumn::Kind::CheckBox) {

@@ -124,10 +124,12 @@ QVariant firstPicture(Database &db, const QString &stokKodu)
     return picture.value(0, 0);
 }
 
-QString fromClause(const ProductRows::Query &q)
+// The product master with its own row, its four warehouses and its vehicle
+// and currency names, as `source` reaches it.
+QString joins(const QString &source, bool needsOwnRow)
 {
-    QString sql = q.source;
-    sql += q.needsOwnRow ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
+    QString sql = source;
+    sql += needsOwnRow ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
     sql += QStringLiteral(" TB_STOKSABIT o ON o.STOK_KODU = s.STOK_KODU");
     // The four warehouses of the status and balance columns.
     sql += QStringLiteral(" LEFT JOIN TBLSTOKDEPO d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = 1"
@@ -140,8 +142,36 @@ QString fromClause(const ProductRows::Query &q)
     return sql;
 }
 
-// Amounts that repeat from row to row (rates, VAT, balances, zeros) as one
-// shared text each, so that a large result holds each such text once.
+// The statement is written in the order it should run (candidates, then the
+// product's own rows); weighing every other order of its dozen joins would
+// cost the planner more than the search itself.  Compiling it to machine code
+// would cost seconds on a large result and save far less.
+void keepJoinOrder(Database &db)
+{
+    if (db.backend() == Backend::Postgres)
+        db.executeScript(QStringLiteral("SET LOCAL join_collapse_limit = 1; SET LOCAL from_collapse_limit = 1; "
+                                        "SET LOCAL jit = off"));
+}
+
+// The stock of a product from the warehouse columns at `at` (BR1_PAYDA,
+// KRITIK_MIKTAR, FABRIKA_STOK, then BAKIYE, MALKABUL, YOLDA of warehouses 1 to 4).
+StockStatus::ProductStock stockOf(const RowSet::Row &in, int minimumOrder, int critical, int supplier, int depot)
+{
+    StockStatus::ProductStock stock;
+    stock.minimumOrder = Money::orZero(in.at(minimumOrder));
+    stock.criticalQuantity = Money::orZero(in.at(critical));
+    stock.supplierHasStock = in.at(supplier).toInt() == 1;
+    for (int w = 0; w < StockStatus::Warehouses; ++w) {
+        StockStatus::WarehouseStock &ws = stock.warehouses[size_t(w)];
+        ws.balance = Money::orZero(in.at(depot + 3 * w));
+        ws.receipt = Money::orZero(in.at(depot + 3 * w + 1));
+        ws.onTheWay = Money::orZero(in.at(depot + 3 * w + 2));
+    }
+    return stock;
+}
+
+// Amounts that repeat from row to row (rates, VAT, balances, zeros) written
+// as text once each.
 class SharedAmounts
 {
 public:
@@ -159,69 +189,96 @@ private:
     QHash<qint64, QVariant> m_texts;
 };
 
-} // namespace
-
-QStringList ProductRows::columns(bool withPicture)
+// The rows of the codes found, a part at a time.
+class ProductFeed : public RowFeed
 {
-    QStringList list = outColumns();
-    if (withPicture)
-        list.insert(OImg + 1, QStringLiteral("STOK_IMG"));
-    return list;
-}
-
-RowSet ProductRows::run(Database &db, const Query &q)
-{
-    QString sql = QStringLiteral("SELECT ") + rawColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-        + fromClause(q);
-    if (!q.conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
-    QVariantMap params = q.params;
-    params.insert(QStringLiteral("pr_cari1"), q.customer);
-    params.insert(QStringLiteral("pr_cari2"), q.customer);
-    params.insert(QStringLiteral("pr_cari3"), q.customer);
-    const QDate today = q.today.isValid() ? q.today : QDate::currentDate();
-    const QDate thisYear(today.year(), 1, 1);
-    for (const char *name : {"pr_buyil", "pr_buyil2", "pr_buyil3", "pr_buyil4"})
-        params.insert(QLatin1String(name), thisYear);
-    params.insert(QStringLiteral("pr_gecenyil"), thisYear.addYears(-1));
-    params.insert(QStringLiteral("pr_bugun"), today);
-
-    if (db.backend() == Backend::Postgres) {
-        // The statement is written in the order it should run (candidates,
-        // then the product's own rows); weighing every other order of its
-        // dozen joins would cost the planner more than the search itself.
-        // Compiling it to machine code would cost seconds on a large result
-        // and save far less.
-        db.executeScript(QStringLiteral("SET LOCAL join_collapse_limit = 1; SET LOCAL from_collapse_limit = 1; "
-                                        "SET LOCAL jit = off"));
+public:
+    ProductFeed(Database &db, const ProductRows::Query &q, QStringList codes)
+        : m_db(db)
+        , m_withPicture(q.withPicture)
+        , m_codes(std::move(codes))
+        , m_pricing(CustomerPricing::load(db, q.customer))
+    {
+        const QDate today = q.today.isValid() ? q.today : QDate::currentDate();
+        const QDate thisYear(today.year(), 1, 1);
+        m_values.insert(QStringLiteral("pr_cari1"), q.customer);
+        m_values.insert(QStringLiteral("pr_cari2"), q.customer);
+        m_values.insert(QStringLiteral("pr_cari3"), q.customer);
+        for (const char *name : {"pr_buyil", "pr_buyil2", "pr_buyil3", "pr_buyil4"})
+            m_values.insert(QLatin1String(name), thisYear);
+        m_values.insert(QStringLiteral("pr_gecenyil"), thisYear.addYears(-1));
+        m_values.insert(QStringLiteral("pr_bugun"), today);
     }
-    const CustomerPricing pricing = CustomerPricing::load(db, q.customer);
-    const RowSet raw = db.query(sql, params);
 
-    std::vector<RowSet::Row> rows;
-    std::vector<std::pair<QString, size_t>> order; // stock code, index into rows
-    rows.reserve(size_t(raw.rowCount()));
-    order.reserve(size_t(raw.rowCount()));
-    SharedAmounts shared;
-    const QVariant zero = shared(Money());
-    for (int r = 0; r < raw.rowCount(); ++r) {
-        const RowSet::Row &in = raw.row(r);
+    QStringList columns() const override { return ProductRows::columns(m_withPicture); }
+    int remaining() const override { return int(m_codes.size() - m_next); }
+    bool atEnd() const override { return m_next >= m_codes.size(); }
 
-        StockStatus::ProductStock stock;
-        stock.minimumOrder = Money::orZero(in.at(RBr1));
-        stock.criticalQuantity = Money::orZero(in.at(RKritik));
-        stock.supplierHasStock = in.at(RFabrika).toInt() == 1;
-        for (int w = 0; w < StockStatus::Warehouses; ++w) {
-            StockStatus::WarehouseStock &ws = stock.warehouses[size_t(w)];
-            ws.balance = Money::orZero(in.at(RDepo + 3 * w));
-            ws.receipt = Money::orZero(in.at(RDepo + 3 * w + 1));
-            ws.onTheWay = Money::orZero(in.at(RDepo + 3 * w + 2));
+    RowSet next(int rows) override
+    {
+        RowSet out(columns());
+        const qsizetype end = std::min(m_codes.size(), m_next + std::max(rows, 1));
+        if (m_next >= end)
+            return out;
+        out.reserve(int(end - m_next));
+        Database::Transaction tx(m_db, Database::Transaction::ReadOnly);
+        keepJoinOrder(m_db);
+        for (qsizetype from = m_next; from < end; from += Batch)
+            readBatch(out, from, std::min(end, from + Batch));
+        tx.commit();
+        m_next = end;
+        return out;
+    }
+
+private:
+    // Codes per execution of the prepared statement; a shorter last batch
+    // repeats its last code.
+    static constexpr qsizetype Batch = 250;
+
+    void prepare()
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < Batch; ++i)
+            names << QStringLiteral(":k%1").arg(i);
+        const QString sql = QStringLiteral("SELECT ") + rawColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+            + joins(QStringLiteral("TBLSTSABIT s"), false) + QStringLiteral(" WHERE s.STOK_KODU IN (")
+            + names.join(QStringLiteral(", ")) + u')';
+        m_statement = std::make_unique<Database::Statement>(m_db, sql);
+    }
+
+    void readBatch(RowSet &out, qsizetype from, qsizetype to)
+    {
+        if (!m_statement)
+            prepare();
+        // Where each code of the batch goes; a code the source named twice
+        // fills both places.
+        QHash<QString, QList<int>> places;
+        for (qsizetype i = from; i < to; ++i)
+            places[m_codes.at(i)].append(int(i - from));
+        QVariantMap values = m_values;
+        for (qsizetype i = 0; i < Batch; ++i)
+            values.insert(QStringLiteral("k%1").arg(i), m_codes.at(std::min(from + i, to - 1)));
+        std::vector<RowSet::Row> rows(size_t(to - from));
+        m_statement->forEachRow(values, [&](const RowSet::Row &in) {
+            const auto it = places.constFind(in.at(RKod).toString());
+            if (it == places.cend())
+                return;
+            RowSet::Row row = priced(in);
+            for (const int place : *it)
+                rows[size_t(place)] = row;
+        });
+        for (RowSet::Row &row : rows) {
+            if (row.isEmpty())
+                continue; // gone since the codes were read
+            if (m_withPicture)
+                row.insert(OImg + 1, row.at(OImg).toInt() == 1 ? firstPicture(m_db, row.at(OKod).toString()) : QVariant());
+            out.addRow(std::move(row));
         }
-        QString status[StockStatus::Warehouses];
-        for (int w = 0; w < StockStatus::Warehouses; ++w)
-            status[w] = StockStatus::code(stock, w);
-        if (q.mainStatus && status[0] != *q.mainStatus)
-            continue;
+    }
+
+    RowSet::Row priced(const RowSet::Row &in)
+    {
+        const StockStatus::ProductStock stock = stockOf(in, RBr1, RKritik, RFabrika, RDepo);
 
         CustomerPricing::Product product;
         product.brand = in.at(RMarka).toString().trimmed();
@@ -231,8 +288,9 @@ RowSet ProductRows::run(Database &db, const Query &q)
         product.campaign = in.at(RKampanya).toInt();
         product.campaignPrice = Money::orZero(in.at(RKampanyaFiat));
         product.campaignRate = Money::orZero(in.at(RKampanyaOran));
-        const CustomerPricing::Price price = pricing.price(product);
+        const CustomerPricing::Price price = m_pricing.price(product);
 
+        const QVariant zero = m_shared(Money());
         RowSet::Row row(OutCount);
         row[OImg] = in.at(RResim).toInt();
         row[OKod] = text(in.at(RKod));
@@ -269,42 +327,93 @@ RowSet ProductRows::run(Database &db, const Query &q)
         row[OBr1] = in.at(RBr1).toInt();
         row[OBr2] = in.at(RBr2).toInt();
         for (int w = 0; w < StockStatus::Warehouses; ++w) {
-            row[ODurum + w] = status[w];
-            row[OBakiye + w] = shared(stock.warehouses[size_t(w)].balance);
+            row[ODurum + w] = StockStatus::code(stock, w);
+            row[OBakiye + w] = m_shared(stock.warehouses[size_t(w)].balance);
         }
         row[OFabrika] = stock.supplierHasStock ? 1 : 0;
-        row[OGiris] = in.at(RGiris).isNull() ? zero : shared(Money::orZero(in.at(RGiris)));
-        row[OCikis] = in.at(RCikis).isNull() ? zero : shared(Money::orZero(in.at(RCikis)));
+        row[OGiris] = in.at(RGiris).isNull() ? zero : m_shared(Money::orZero(in.at(RGiris)));
+        row[OCikis] = in.at(RCikis).isNull() ? zero : m_shared(Money::orZero(in.at(RCikis)));
         row[OKampanya] = CustomerPricing::campaignKind(product);
         row[OKampanyaFiat] = price.campaignPrice.isZero() ? zero : price.campaignPrice.toVariant();
         const Money foreign = Money::orZero(in.at(RDovFiat));
         row[ODovFiat] = foreign.isZero() ? zero : foreign.toVariant();
         row[ODovizAciklama] = text(in.at(RDovizAdi));
         row[OListe] = product.listPrice.toVariant();
-        row[OPuan] = shared(Money::orZero(in.at(RPuan)));
-        row[OPuanDeger] = shared(Money::orZero(in.at(RPuanDeger)));
+        row[OPuan] = m_shared(Money::orZero(in.at(RPuan)));
+        row[OPuanDeger] = m_shared(Money::orZero(in.at(RPuanDeger)));
         for (int i = 0; i < CustomerPricing::Rates; ++i)
-            row[OOran1 + i] = shared(price.rates[size_t(i)]);
+            row[OOran1 + i] = m_shared(price.rates[size_t(i)]);
         row[ONet] = price.net.toVariant();
         row[OKdvNet] = price.netWithVat.toVariant();
         row[OSizin] = price.ownPrice.toVariant();
         row[OIskFiat] = price.discountedOwnPrice.toVariant();
         row[ORaf] = text(in.at(RRaf));
         row[ORenk] = in.at(RRenk).toInt();
-        row[OKdv] = shared(product.vatRate);
+        row[OKdv] = m_shared(product.vatRate);
         row[OKisit] = in.at(RKisit).toInt();
         row[OUyari] = text(in.at(RUyari));
-        order.emplace_back(row.at(OKod).toString(), rows.size());
-        if (q.withPicture)
-            row.insert(OImg + 1, row.at(OImg).toInt() == 1 ? firstPicture(db, row.at(OKod).toString()) : QVariant());
-        rows.push_back(std::move(row));
+        return row;
     }
 
+    Database &m_db;
+    bool m_withPicture;
+    QStringList m_codes;
+    qsizetype m_next = 0;
+    CustomerPricing m_pricing;
+    QVariantMap m_values;
+    SharedAmounts m_shared;
+    std::unique_ptr<Database::Statement> m_statement;
+};
+
+// The codes of the products that pass the conditions, in stock-code order.
+QStringList findCodes(Database &db, const ProductRows::Query &q)
+{
+    // The stock facts of the main warehouse's status come along only when the
+    // rows are filtered by it.
+    QString select = QStringLiteral("SELECT s.STOK_KODU");
+    if (q.mainStatus)
+        select += QStringLiteral(", s.BR1_PAYDA, s.KRITIK_MIKTAR, s.FABRIKA_STOK, d1.BAKIYE, d1.MALKABUL, d1.YOLDA, "
+                                 "d2.BAKIYE, d2.MALKABUL, d2.YOLDA, d3.BAKIYE, d3.MALKABUL, d3.YOLDA, "
+                                 "d4.BAKIYE, d4.MALKABUL, d4.YOLDA");
+    QString sql = select + QStringLiteral(" FROM ") + q.source;
+    if (q.needsOwnRow)
+        sql += QStringLiteral(" JOIN TB_STOKSABIT o ON o.STOK_KODU = s.STOK_KODU");
+    if (q.mainStatus)
+        sql += QStringLiteral(" LEFT JOIN TBLSTOKDEPO d1 ON d1.STOK_KODU = s.STOK_KODU AND d1.DEPO_KODU = 1"
+                              " LEFT JOIN TBLSTOKDEPO d2 ON d2.STOK_KODU = s.STOK_KODU AND d2.DEPO_KODU = 2"
+                              " LEFT JOIN TBLSTOKDEPO d3 ON d3.STOK_KODU = s.STOK_KODU AND d3.DEPO_KODU = 3"
+                              " LEFT JOIN TBLSTOKDEPO d4 ON d4.STOK_KODU = s.STOK_KODU AND d4.DEPO_KODU = 4");
+    if (!q.conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
+    keepJoinOrder(db);
+    QStringList codes;
+    db.forEachRow(sql, q.params, [&](const RowSet::Row &in) {
+        if (q.mainStatus && StockStatus::code(stockOf(in, 1, 2, 3, 4), 0) != *q.mainStatus)
+            return;
+        codes << in.at(0).toString();
+    });
     // Stock-code order, the same on both stores whatever their collation.
-    std::sort(order.begin(), order.end());
-    RowSet out(columns(q.withPicture));
-    out.reserve(int(rows.size()));
-    for (const auto &entry : order)
-        out.addRow(std::move(rows[entry.second]));
-    return out;
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+} // namespace
+
+QStringList ProductRows::columns(bool withPicture)
+{
+    QStringList list = outColumns();
+    if (withPicture)
+        list.insert(OImg + 1, QStringLiteral("STOK_IMG"));
+    return list;
+}
+
+RowSet ProductRows::run(Database &db, const Query &q)
+{
+    return open(db, q)->readAll();
+}
+
+std::unique_ptr<RowFeed> ProductRows::open(Database &db, const Query &q)
+{
+    QStringList codes = findCodes(db, q);
+    return std::make_unique<ProductFeed>(db, q, std::move(codes));
 }

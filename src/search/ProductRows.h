@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RowFeed.h"
 #include "data/RowSet.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 class Database;
@@ -18,9 +20,14 @@ class Database;
 // are computed here (CustomerPricing, StockStatus).  ap_Liste, ap_ListeNew and
 // ap_StokBilgiGetir all read through it, so they can never disagree.
 //
-// Runs inside the caller's transaction; on PostgreSQL it keeps the join order
-// as written for the rest of that transaction (SET LOCAL).  The rows come in
-// stock-code order (code-point order, the same on both stores).
+// The rows are read in two steps: first the stock codes of the products that
+// pass the conditions (one narrow statement), then the priced rows of those
+// codes a part at a time (one prepared statement by code), so that a large
+// result can show its first rows while the rest is read (open()).  The first
+// step runs inside the caller's transaction, each part in a read transaction
+// of its own (inside the caller's when that is still open); on PostgreSQL they
+// keep the join order as written (SET LOCAL).  The rows come in stock-code
+// order (code-point order, the same on both stores).
 class ProductRows
 {
 public:
@@ -51,5 +58,9 @@ public:
     // The columns of the result, in order (names as the grids read them).
     static QStringList columns(bool withPicture);
 
+    // Every row.
     static RowSet run(Database &db, const Query &query);
+    // The codes now, the rows part by part: remaining() is the number of rows
+    // from the start.  The feed reads through `db`, which must outlive it.
+    static std::unique_ptr<RowFeed> open(Database &db, const Query &query);
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/RowFeed.h"
 #include "data/RowSet.h"
 
 #include <QString>
+
+#include <memory>
 
 class Database;
 
@@ -76,6 +79,14 @@ namespace Procedures {
 
 RowSet ap_Liste(Database &db, const SearchParameters &p);
 RowSet ap_ListeNew(Database &db, const SearchParameters &p);
+// The same search (ap_ListeNew with `catalogue`) with its rows in parts: the
+// matching products are found now, so remaining() is the row count at once;
+// each part is read and priced when asked for (ProductRows::open).  A large
+// result shows its first part long before the whole is read.
+std::unique_ptr<RowFeed> ap_ListeFeed(Database &db, const SearchParameters &p, bool catalogue);
+// The rows of a search result's first part: more than a screen holds, few
+// enough to read at once.
+inline constexpr int ListeFirstRows = 250;
 
 // The main product groups: GRUP_KODU (value), ACIKLAMA (description), by code.
 RowSet ap_AnaKategori(Database &db);

@@ -118,6 +118,8 @@ private slots:
     void captionAndVisibility();
     void fixedRowHeight();
     void manyRowsAreReadOnDemand();
+    void captionClickSorts_data();
+    void captionClickSorts();
     void columnsBuiltAtRunTime_data();
     void columnsBuiltAtRunTime();
     void listsFilledFromData();
@@ -793,6 +795,62 @@ void tst_DataGrid::manyRowsAreReadOnDemand()
     QVERIFY2(icons <= 10 * visibleRows, qPrintable(QString::number(icons)));
     QVERIFY2(styles <= visibleRows + 2, qPrintable(QString::number(styles)));
     QCOMPARE(grid.footerValue(QStringLiteral("colFiyat")), std::optional<Money>(Money::fromInteger(1000)));
+}
+
+void tst_DataGrid::captionClickSorts_data()
+{
+    QTest::addColumn<bool>("sortable");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("codes"); // in their order after one click
+    QTest::newRow("text") << true << 1 << QStringList{"A-3", "A-1", "A-4", "A-2"};
+    QTest::newRow("amount text, double and integer by value") << true << 2 << QStringList{"A-3", "A-2", "A-4", "A-1"};
+    QTest::newRow("money") << true << 3 << QStringList{"A-3", "A-4", "A-1", "A-2"};
+    QTest::newRow("date") << true << 4 << QStringList{"A-2", "A-4", "A-3", "A-1"};
+    QTest::newRow("not sortable") << false << 1 << QStringList{"A-1", "A-2", "A-3", "A-4"};
+}
+
+void tst_DataGrid::captionClickSorts()
+{
+    QFETCH(bool, sortable);
+    QFETCH(int, column);
+    QFETCH(QStringList, codes);
+    RowSet rows = products();
+    RowSet more({QStringLiteral("stok_kodu"), QStringLiteral("TUTAR"), QStringLiteral("TARIH")});
+    const QList<QVariant> amounts{QVariant::fromValue(Money::fromRaw(50)), QVariant::fromValue(Money::fromRaw(70)),
+                                  QVariant(), QVariant::fromValue(Money::fromRaw(-10))};
+    const QList<QDate> dates{QDate(2026, 1, 5), QDate(2025, 12, 31), QDate(2026, 1, 2), QDate(2026, 1, 1)};
+    RowSet table({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("LISTE_FIAT"),
+                  QStringLiteral("TUTAR"), QStringLiteral("TARIH")});
+    for (int r = 0; r < 4; ++r)
+        table.addRow({rows.value(r, 0), rows.value(r, 1), rows.value(r, 2), amounts.at(r), dates.at(r)});
+    DataGrid grid;
+    grid.setSortable(sortable);
+    grid.setColumns({{.name = QStringLiteral("kod"), .field = QStringLiteral("stok_kodu")},
+                     {.name = QStringLiteral("adi"), .field = QStringLiteral("stok_adi")},
+                     {.name = QStringLiteral("fiyat"), .field = QStringLiteral("LISTE_FIAT")},
+                     {.name = QStringLiteral("tutar"), .field = QStringLiteral("TUTAR")},
+                     {.name = QStringLiteral("tarih"), .field = QStringLiteral("TARIH"), .format = QStringLiteral("dd/mm/yyyy")}});
+    grid.setRowSet(table);
+    show(grid);
+    grid.setCurrentRow(1);
+    const QHeaderView *header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    if (sortable && header->sortIndicatorOrder() == Qt::DescendingOrder)
+        std::reverse(codes.begin(), codes.end());
+    QStringList shown;
+    for (int r = 0; r < grid.model()->rowCount(); ++r)
+        shown << grid.model()->index(r, 0).data().toString();
+    QCOMPARE(shown, codes);
+    // The current row stays on its product; values keep their types.
+    QCOMPARE(grid.rowSet().value(grid.currentRow(), QStringLiteral("stok_kodu")).toString(), QStringLiteral("A-2"));
+    const int a1 = int(shown.indexOf(QStringLiteral("A-1")));
+    QCOMPARE(grid.rowSet().value(a1, QStringLiteral("LISTE_FIAT")), QVariant(QStringLiteral("1234567.8910")));
+    QCOMPARE(grid.rowSet().value(a1, QStringLiteral("TUTAR")).metaType(), QMetaType::fromType<Money>());
+    // New rows come in their own order.
+    grid.setRowSet(table);
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QStringLiteral("A-1"));
+    QCOMPARE(header->sortIndicatorSection(), sortable ? -1 : header->sortIndicatorSection());
 }
 
 QTEST_MAIN(tst_DataGrid)

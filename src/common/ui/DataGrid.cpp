@@ -78,6 +78,9 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         const QHeaderView *header = m_grid->horizontalHeader();
         const GridModel *model = m_grid->gridModel();
+        // Totals of a result that is still loading wait for its last rows.
+        if (model->isLoading())
+            return;
         for (int column = 0; column < model->columnCount(); ++column) {
             const GridColumn &c = model->columns().at(column);
             if (c.footer == GridColumn::FooterKind::None || header->isSectionHidden(column))
@@ -144,6 +147,14 @@ DataGrid::DataGrid(QWidget *parent)
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
     connect(m_model, &QAbstractItemModel::modelReset, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &QAbstractItemModel::layoutChanged, m_footer, qOverload<>(&QWidget::update));
+    // New rows come in their own order: no column is marked as sorted.
+    QHeaderView *header = horizontalHeader();
+    connect(m_model, &QAbstractItemModel::modelReset, header, [header] {
+        if (header->isSortIndicatorShown())
+            header->setSortIndicator(-1, Qt::AscendingOrder);
+    });
     m_footer->hide();
 }
 
@@ -279,9 +290,37 @@ void DataGrid::setRowSet(RowSet rows)
     m_ownRows->setRowSet(std::move(rows));
 }
 
+void DataGrid::setRows(RowSet first, std::unique_ptr<RowFeed> rest)
+{
+    if (m_model->rowSetModel() != m_ownRows)
+        setRowSetModel(nullptr);
+    m_ownRows->setRows(std::move(first), std::move(rest));
+}
+
 const RowSet &DataGrid::rowSet() const
 {
     return m_model->rowSet();
+}
+
+bool DataGrid::isLoading() const
+{
+    return m_model->isLoading();
+}
+
+void DataGrid::loadAll()
+{
+    if (RowSetModel *rows = m_model->rowSetModel())
+        rows->loadAll();
+}
+
+void DataGrid::setSortable(bool on)
+{
+    if (on == isSortingEnabled())
+        return;
+    // Enabling sorts by the indicator's column at once: there is none yet.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(on);
+    horizontalHeader()->setSortIndicatorShown(on);
 }
 
 void DataGrid::setRowSetModel(RowSetModel *model)
@@ -416,6 +455,9 @@ void DataGrid::setDefaultExportHandler(std::function<void(const GridExportData &
 
 GridExportData DataGrid::exportData() const
 {
+    // The export holds every row, also of a result that is still loading.
+    if (RowSetModel *rows = m_model->rowSetModel())
+        rows->loadAll();
     GridExportData data;
     const QList<GridColumn> &columns = m_model->columns();
     for (int i = 0; i < columns.size(); ++i) {

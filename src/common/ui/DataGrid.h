@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class GridDelegate;
@@ -14,6 +15,7 @@ class GridModel;
 class QAction;
 class QMenu;
 class QSettings;
+class RowFeed;
 class RowSetModel;
 
 // The read-only grid every window uses: a table over a row set whose columns
@@ -66,7 +68,20 @@ public:
 
     // Shows the rows; columns, widths and visibility stay.
     void setRowSet(RowSet rows);
+    // Shows the first rows at once and appends the rest from `rest` on later
+    // turns of the event loop (RowSetModel::setRows).  Sorting, the footer
+    // values and the export read the rest first, so they see every row.
+    void setRows(RowSet first, std::unique_ptr<RowFeed> rest);
+    // The rows shown so far: all of them unless isLoading().
     const RowSet &rowSet() const;
+    bool isLoading() const;
+    // Reads the rest of a loading result now.
+    void loadAll();
+
+    // A click on a column caption orders the rows by that column (again:
+    // the other way round); off by default.  New rows come in their own
+    // order again.
+    void setSortable(bool on);
     // The grid shows its own row-set model until another one is given; a
     // given model stays its owner's.
     void setRowSetModel(RowSetModel *model);

@@ -89,6 +89,11 @@ void GridModel::setSourceModel(QAbstractItemModel *model)
     if (m_source) {
         connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, &GridModel::sourceAboutToBeReset);
         connect(m_source, &QAbstractItemModel::modelReset, this, &GridModel::sourceReset);
+        connect(m_source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &, int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+        connect(m_source, &QAbstractItemModel::rowsInserted, this, &GridModel::sourceRowsInserted);
+        connect(m_source, &QAbstractItemModel::layoutAboutToBeChanged, this, &GridModel::sourceLayoutAboutToBeChanged);
+        connect(m_source, &QAbstractItemModel::layoutChanged, this, &GridModel::sourceLayoutChanged);
         connect(m_source, &QObject::destroyed, this, [this] {
             beginResetModel();
             bindFields();
@@ -209,6 +214,9 @@ std::optional<Money> GridModel::footerValue(int column) const
     const GridColumn &c = m_columns.at(column);
     if (c.footer == GridColumn::FooterKind::None)
         return std::nullopt;
+    // The rest of a loading result first: its rows clear the kept values.
+    if (m_source && m_source->isLoading())
+        m_source->loadAll();
     if (m_footers.size() != size_t(m_columns.size()))
         m_footers.assign(size_t(m_columns.size()), std::nullopt);
     auto &kept = m_footers[size_t(column)];
@@ -422,6 +430,44 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void GridModel::sort(int column, Qt::SortOrder order)
+{
+    const int field = m_fields.value(column, -1);
+    if (field >= 0 && m_source)
+        m_source->sort(field, order);
+}
+
+bool GridModel::isLoading() const
+{
+    return m_source && m_source->isLoading();
+}
+
+void GridModel::sourceRowsInserted()
+{
+    m_rowStyles.clear();
+    m_footers.clear();
+    endInsertRows();
+}
+
+void GridModel::sourceLayoutAboutToBeChanged()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_layoutIndexes = persistentIndexList();
+}
+
+void GridModel::sourceLayoutChanged()
+{
+    QModelIndexList moved;
+    moved.reserve(m_layoutIndexes.size());
+    for (const QModelIndex &index : std::as_const(m_layoutIndexes))
+        moved << createIndex(m_source ? m_source->movedRow(index.row()) : index.row(), index.column());
+    changePersistentIndexList(m_layoutIndexes, moved);
+    m_layoutIndexes.clear();
+    m_rowStyles.clear();
+    m_footers.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void GridModel::sourceAboutToBeReset()

@@ -16,8 +16,8 @@ class RowSetModel;
 // what the grid draws: formatted text, icons, check states, hints, alignment
 // and the look of every cell (odd/even colours, column style, row rule, cell
 // rule).  Nothing is copied or pre-formatted; every value is read from the
-// row set when the view asks for it.  The row-set model is expected to change
-// its rows by a reset, as RowSetModel does.
+// row set when the view asks for it.  The grid follows the row-set model's
+// resets, appended rows (a result that is still loading) and sorts.
 class GridModel : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -56,8 +56,9 @@ public:
     bool hasFooter() const;
     // Sum and average of the values that are numbers, exact to four decimals
     // (the average rounded half away from zero), count of values that are not
-    // null.  Empty for columns without footer, an average of nothing and a
-    // sum out of range.
+    // null, over every row: a result still loading is read to its end first.
+    // Empty for columns without footer, an average of nothing and a sum out
+    // of range.
     std::optional<Money> footerValue(int column) const;
     // The footer label and the value in the footer format.
     QString footerText(int column) const;
@@ -74,10 +75,18 @@ public:
     void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Orders every row by the column's field (RowSetModel::sort); nothing for
+    // an unbound column.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Whether the row-set model is still reading rows.
+    bool isLoading() const;
 
 private:
     void sourceAboutToBeReset();
     void sourceReset();
+    void sourceRowsInserted();
+    void sourceLayoutAboutToBeChanged();
+    void sourceLayoutChanged();
     void bindFields();
     QVariant value(int row, int column) const;
     QVariant roleData(const QModelIndex &index, int role, const CellStyle *look) const;
@@ -90,4 +99,5 @@ private:
     std::function<CellStyle(const RowSet &, int)> m_rowRule;
     mutable std::vector<std::optional<CellStyle>> m_rowStyles;
     mutable std::vector<std::optional<std::optional<Money>>> m_footers;
+    QModelIndexList m_layoutIndexes; // persistent indexes while the source sorts
 };

@@ -128,9 +128,13 @@ SearchController::Result SearchController::search(const SearchCriteria &c)
     if (m_hooks.closeResult)
         m_hooks.closeResult();
     const SearchParameters p = parameters(c, user);
-    result.rows = m_catalogue ? Procedures::ap_ListeNew(m_db, p) : Procedures::ap_Liste(m_db, p);
+    std::unique_ptr<RowFeed> feed = Procedures::ap_ListeFeed(m_db, p, m_catalogue);
+    result.total = feed->remaining();
+    result.rows = feed->next(FirstRows);
+    if (!feed->atEnd())
+        result.rest = std::move(feed);
     result.outcome = Outcome::Searched;
-    if (result.rows.isEmpty() && m_hooks.message) {
+    if (result.total == 0 && m_hooks.message) {
         const QString text = notFoundMessage(c);
         if (!text.isEmpty())
             m_hooks.message(text, 1);
@@ -139,7 +143,7 @@ SearchController::Result SearchController::search(const SearchCriteria &c)
     entry.kullId = SearchLog::userId(user.plasiyer, user.cariKodu, user.plasiyerKodu);
     entry.terminalNo = user.terminalNo;
     entry.kisit1 = summary(c);
-    entry.sonuc = result.rows.rowCount();
+    entry.sonuc = result.total;
     entry.aktifSure = m_hooks.activeMinutes ? m_hooks.activeMinutes() : 0;
     SearchLog::insert(m_db, entry);
     if (c.muadil.isEmpty())

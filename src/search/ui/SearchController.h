@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Database;
@@ -92,8 +93,15 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::NoCriteria;
+        // The first rows, and the feed of the others when there are more.
         RowSet rows;
+        std::unique_ptr<RowFeed> rest;
+        // Every row the search found (the log's SONUC).
+        int total = 0;
     };
+
+    // The rows of the first part.
+    static constexpr int FirstRows = Procedures::ListeFirstRows;
 
     SearchController(Database &db, Hooks hooks);
 
@@ -110,7 +118,8 @@ public:
     static SearchHistorySlot slotOf(const SearchCriteria &c);
 
     // actBul: checks, searches, logs and pushes the history.  Messages go to
-    // the message hook.  Store errors propagate.
+    // the message hook.  Store errors propagate.  The rows are read a part at
+    // a time: the result holds the first part and the feed of the rest.
     Result search(const SearchCriteria &c);
 
     // The procedure of the view: "ap_Liste" (false) or "ap_ListeNew" (true).

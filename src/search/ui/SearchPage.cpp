@@ -163,6 +163,7 @@ SearchPage::SearchPage(Database &db, Hooks hooks, QWidget *parent)
     // Every caption readable at the column's default width, also the
     // captions the settings give later.
     m_grid->keepCaptionsReadable();
+    m_grid->setSortable(true);
     m_listRowHeight = m_grid->fixedRowHeight();
     m_grid->setRowStyleRule(
         [this](const RowSet &rows, int row) { return SearchGrid::rowStyle(rows, row, m_campaign, m_renk); });
@@ -404,22 +405,22 @@ void SearchPage::actBul()
     m_btnBul->setEnabled(false);
     Enable enable{m_btnBul};
     m_pgcAna->setCurrentIndex(0);
-    const SearchController::Result result = m_controller->search(c);
+    SearchController::Result result = m_controller->search(c);
     if (result.outcome != SearchController::Outcome::Searched)
         return;
-    showRows(result.rows);
+    showRows(result.rows, std::move(result.rest));
     if (result.rows.isEmpty())
         m_edtHizliArama->setFocus();
     else
         m_grid->setFocus();
 }
 
-void SearchPage::showRows(const RowSet &rows)
+void SearchPage::showRows(const RowSet &rows, std::unique_ptr<RowFeed> rest)
 {
     {
         // No note is read for the rows passed while the result opens.
         const QScopedValueRollback<bool> opening(m_opening, true);
-        m_grid->setRowSet(rows);
+        m_grid->setRows(rows, std::move(rest));
         if (!rows.isEmpty())
             m_grid->setCurrentRow(0);
     }

@@ -148,7 +148,7 @@ private:
     // Widens the columns whose caption does not fit their width.
     void loadModels();
     void loadSubGroups();
-    void showRows(const RowSet &rows);
+    void showRows(const RowSet &rows, std::unique_ptr<RowFeed> rest = nullptr);
     void onDoubleClick(int row, int column);
     void buildMenu();
     bool runAction(RowAction action, int row);
