@@ -59,6 +59,8 @@ public:
             support->install();
             wiring = new MessagingWiring(window, db, user);
             wiring->install();
+            // The salesman page has its region aging tab before.
+            salesmanTabs.addTab(new QWidget, QStringLiteral("Bölge Yaşlandırma"));
             wiring->installPages(&salesmanTabs, support);
             wiring->setUrlOpener([this](const QUrl &url) {
                 opened << url;

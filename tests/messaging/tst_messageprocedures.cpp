@@ -86,7 +86,7 @@ void TestMessageProcedures::dueMessage_data()
     QTest::addColumn<QString>("text"); // empty: nothing due
     QTest::addColumn<QString>("tip");
     for (const char *b : {"sqlite", "postgres"}) {
-        const auto row = [b](const char *name) { return QTest::addRow("%s %s", b, name) << QString::fromLatin1(b); };
+        const auto row = [b](const char *name) -> QTestData & { return QTest::addRow("%s %s", b, name) << QString::fromLatin1(b); };
         row("start, customer") << int(Source::Start) << "" << "C1" << "Hoş geldiniz" << "M";
         row("start, salesman") << int(Source::Start) << "P01" << "" << "Hoş geldiniz" << "M";
         row("run, customer: text as written") << int(Source::Periodic) << "" << "C1" << QuotedText << "M";

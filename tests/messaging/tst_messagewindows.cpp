@@ -308,6 +308,7 @@ void TestMessageWindows::popupWithModalDialogOpen()
     QApplication::setActiveWindow(&dialog);
     edit->setFocus();
     QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
     int handled = 0;
     PopupMessage::setClickHandler([&] { ++handled; });
 
