@@ -45,6 +45,26 @@ MessagingWiring::~MessagingWiring()
     PopupMessage::setClickHandler({});
 }
 
+MessageDisplay *MessagingWiring::display() const
+{
+    return m_display;
+}
+
+CampaignPage *MessagingWiring::campaignPage() const
+{
+    return m_campaigns;
+}
+
+WebTabPage *MessagingWiring::cataloguePage() const
+{
+    return m_catalogue;
+}
+
+NotificationPage *MessagingWiring::notificationPage() const
+{
+    return m_notifications;
+}
+
 void MessagingWiring::setUrlOpener(std::function<bool(const QUrl &)> opener)
 {
     m_openUrl = std::move(opener);

@@ -54,10 +54,10 @@ public:
     // How addresses leave the program (QDesktopServices by default).
     void setUrlOpener(std::function<bool(const QUrl &)> opener);
 
-    MessageDisplay *display() const { return m_display; }
-    CampaignPage *campaignPage() const { return m_campaigns; }
-    WebTabPage *cataloguePage() const { return m_catalogue; }
-    NotificationPage *notificationPage() const { return m_notifications; }
+    MessageDisplay *display() const;
+    CampaignPage *campaignPage() const;
+    WebTabPage *cataloguePage() const;
+    NotificationPage *notificationPage() const;
 
 private:
     void pageShown(const QString &name);
