@@ -75,7 +75,12 @@ inline constexpr QLatin1String EBelgePortalEnv{"DERNOVA_EBELGE_PORTAL"};
 // [Web]     SistemTarayici  1: web pages (catalogues, announcements, payment
 //                            pages) open in the user's browser instead of
 //                            inside the program; 0 or missing: inside (plain)
+//           SohbetAdres     send page of the chat service the representative
+//                            panel opens, with the number as its "phone" key
+//                            (plain); DefaultChatAddress when missing
 inline constexpr QLatin1String Web{"Web"};
 inline constexpr QLatin1String SystemBrowser{"SistemTarayici"};
+inline constexpr QLatin1String ChatAddress{"SohbetAdres"};
+inline constexpr QLatin1String DefaultChatAddress{"https://api.whatsapp.com/send"};
 
 } // namespace SettingsKeys

@@ -27,6 +27,8 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -53,21 +55,29 @@ void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int
 }
 
 // Answers every message dialog that opens while it lives (the demo store's
-// overdue and due-today warnings about a chosen customer) and keeps their texts.
+// overdue and due-today warnings about a chosen customer) and keeps their
+// texts; closes the message windows of the start (the demo store's start
+// message) and keeps theirs.
 class MessageCloser
 {
 public:
     MessageCloser()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *message = qobject_cast<TfrmUyari *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *message = qobject_cast<TfrmUyari *>(modal)) {
                 texts << message->message();
                 message->accept();
+            } else if (modal && modal->objectName() == QLatin1String("TfrmBildirim")) {
+                if (auto *text = modal->findChild<QLabel *>(QStringLiteral("lblMesaj")))
+                    messageWindows << text->text();
+                qobject_cast<QDialog *>(modal)->accept();
             }
         });
         m_timer.start(0);
     }
     QStringList texts;
+    QStringList messageWindows;
 
 private:
     QTimer m_timer;
@@ -167,8 +177,10 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     });
 
     {
-        MessageCloser warnings; // the start's due-date warnings
+        MessageCloser warnings; // the start's due-date warnings and its message
         QVERIFY(window.FormShow());
+        QCOMPARE(warnings.messageWindows.size(), 1);
+        QVERIFY(warnings.messageWindows.first().contains(QStringLiteral("hoş geldiniz")));
     }
     QVERIFY(signInSeen);
     QVERIFY(appState().SignedIn);

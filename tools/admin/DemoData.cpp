@@ -4,6 +4,7 @@
 
 #include "BulkInserter.h"
 #include "DemoLists.h"
+#include "DemoMessages.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -93,6 +94,7 @@ const QStringList kTables = {
     QStringLiteral("TBLCAHAR"),     QStringLiteral("TB_BANKAHESAP"), QStringLiteral("TB_STOKTABLO"),
     QStringLiteral("TB_SIPARISBAKIYEISLEM"), QStringLiteral("TB_SEPET"),
     QStringLiteral("TB_KATALOG"),   QStringLiteral("TBLSTOKOEM"),
+    QStringLiteral("TB_REKLAMDETAY"), QStringLiteral("TB_REKLAM"),   QStringLiteral("TB_PLASIYERBILDIRIM"),
     QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
     QStringLiteral("TBLARACMODEL"), QStringLiteral("TBLARACMARKA"),  QStringLiteral("TBLSTMARKA"),
@@ -179,6 +181,7 @@ void DemoData::load()
         loadComplementGroups();
         loadFollowUps();
         loadCatalogues();
+        loadDemoMessages(m_db, m_options.seed, m_counts);
         loadHistory();
         tx.commit();
     }
@@ -227,7 +230,7 @@ void DemoData::clear()
 void DemoData::loadSettings()
 {
     const std::vector<std::pair<const char *, QVariant>> values = {
-        {"teccat_adres", u8("https://katalog.dernova.test")},
+        {"teccat_adres", demoOnlineCataloguePage()},
         {"ISKATALOG", 1},
         {"KATALOG_NAME", u8("E-Katalog")},
         {"SERINO", u8("A")},
@@ -283,8 +286,8 @@ void DemoData::loadSettings()
         {"STOKBAKIYECAPTION3", u8("İZMİR")},
         {"STOKBAKIYECAPTION4", u8("BURSA")},
         {"ISKAMPANYA", 1},
-        {"KAMPANYA_ADRES", u8("https://www.dernova.test/kampanyalar")},
-        {"DUYURU_ADRES", u8("https://www.dernova.test/duyurular")},
+        {"KAMPANYA_ADRES", demoCampaignPage()},
+        {"DUYURU_ADRES", demoAnnouncementPage()},
         {"SANALPOS_WEB_ADRESYENI", u8("https://odeme.dernova.test")},
         {"SERIOTOGELSIN", u8("E")},
         {"MUHASEBEONAY", u8("E")},
@@ -727,17 +730,11 @@ void DemoData::loadCatalogues()
         "INSERT INTO TB_KATALOG (KATALOGISIM, KATALOGADRES, SIRA, AKTIF) VALUES (?, ?, ?, 1)"));
     int order = 0;
     for (const Catalogue &c : catalogues) {
-        QString html = QStringLiteral("<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>")
-                       + u8(c.title) + QStringLiteral("</title><style>body{font-family:sans-serif;margin:24px}"
-                                                      "h1{color:#fff;background:") + QLatin1String(c.colour)
-                       + QStringLiteral(";padding:12px}table{border-collapse:collapse}td,th{border:1px solid #999;"
-                                        "padding:6px 12px;text-align:left}</style></head><body><h1>")
-                       + u8(c.title) + QStringLiteral("</h1><table><tr><th>Ürün grubu</th><th>Kapsam</th></tr>");
+        std::vector<std::pair<QString, QString>> lines;
         for (const auto &[group, scope] : c.lines)
-            html += QStringLiteral("<tr><td>") + u8(group) + QStringLiteral("</td><td>") + u8(scope)
-                    + QStringLiteral("</td></tr>");
-        html += QStringLiteral("</table></body></html>");
-        st.exec({u8(c.name), QStringLiteral("data:text/html;charset=utf-8;base64,") + QString::fromLatin1(html.toUtf8().toBase64()),
+            lines.emplace_back(u8(group), u8(scope));
+        st.exec({u8(c.name), demoWebPage(u8(c.title), QLatin1String(c.colour), QStringLiteral("Ürün grubu"),
+                                         QStringLiteral("Kapsam"), lines),
                  ++order});
     }
     st.exec({u8("Tedarikçi Web Kataloğu (internet)"), QStringLiteral("https://www.example.com/"), ++order});

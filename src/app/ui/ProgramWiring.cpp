@@ -10,6 +10,7 @@
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
 #include "app/ui/FollowUpWiring.h"
+#include "app/ui/MessagingWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -73,6 +74,9 @@ void ProgramWiring::install()
     const auto saveGrid = [](const GridExportData &data) { SaveToExcel(data, QApplication::activeWindow()); };
     DataGrid::setDefaultExportHandler(saveGrid);
     TBaseRehberForm::setExportHandler(saveGrid);
+
+    m_messaging = new MessagingWiring(m_window, m_data.dbSirket, m_user);
+    m_messaging->install();
 
     auto &create = m_window.createHooks();
     create.installErrorCapture = [this] { installErrorCapture(); };
@@ -194,8 +198,12 @@ bool ProgramWiring::signIn()
     return true;
 }
 
+// The message due at the start of the run, then the settings row; the
+// representative panel follows the settings for every user.
 void ProgramWiring::readServerSettings()
 {
+    if (m_messaging)
+        m_messaging->showStartMessage();
     TProperties *p = m_window.properties();
     ServerSettingsReader::read(m_data.dbSirket, m_user.KullaniciTipi, p->server());
     EffectsContext context = effectsContext(*p);
@@ -204,6 +212,8 @@ void ProgramWiring::readServerSettings()
     context.ozelFiyat = m_user.IsOzelFiyat;
     setCurrentSettingsEffects(settingsEffects(p->server(), m_user.KullaniciTipi, m_user.isSalesman(), context));
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ReadPart);
+    if (m_messaging)
+        m_messaging->loadRepresentative();
 }
 
 CustomerSelection &ProgramWiring::customerSelection()
@@ -344,6 +354,8 @@ void ProgramWiring::preparePages()
         });
         m_followUp->install(m_searchPage, m_aging->salesmanTabs());
     }
+    if (m_messaging)
+        m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }

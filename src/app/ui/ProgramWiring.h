@@ -13,6 +13,7 @@ class AgingWiring;
 class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
+class MessagingWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -86,4 +87,5 @@ private:
     QPointer<SalesSupportWiring> m_salesSupport;
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
+    QPointer<MessagingWiring> m_messaging;
 };

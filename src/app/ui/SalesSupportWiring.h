@@ -15,7 +15,9 @@ class TfrmListeMain;
 // tab "İşlemler" is an OperationsPanel with the staff maintenance windows:
 // "Muadil Ürün Tanımlama" (TfrmStokMuadil), "Tamamlayıcı Ürün Tanımlama"
 // (TfrmTamamlayici) and "Robot Kelime Kayıtları" (btnRobot, TfrmRobot).
-// Other work adds its tabs to tabs() and its buttons to operations().
+// Other work adds its tabs to tabs() and its buttons to operations().  The
+// order-approval tab "Sipariş Onay" takes the object name tabSiparisOnay: a
+// click on a desktop alert brings it to the front (MessagingWiring).
 class SalesSupportWiring : public QObject
 {
     Q_OBJECT

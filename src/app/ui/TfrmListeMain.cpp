@@ -170,11 +170,18 @@ void TfrmListeMain::buildCentralArea()
     lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
     lblTemsilciMail = new QLabel(grpTemsilci);
     lblTemsilciMail->setObjectName(QStringLiteral("lblTemsilciMail"));
+    btnTemsilciChat = new QToolButton(grpTemsilci);
+    btnTemsilciChat->setObjectName(QStringLiteral("btnTemsilciChat"));
+    btnTemsilciChat->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    btnTemsilciChat->setToolTip(QStringLiteral("Temsilcinize yazın"));
+    btnTemsilciChat->setAutoRaise(true);
+    connect(btnTemsilciChat, &QToolButton::clicked, this, &TfrmListeMain::representativeChatClicked);
     auto *representative = new QHBoxLayout(grpTemsilci);
     representative->setContentsMargins(4, 0, 4, 0);
     representative->addWidget(lblTemsilciAdi);
     representative->addWidget(lblTemsilciCep);
     representative->addWidget(lblTemsilciMail);
+    representative->addWidget(btnTemsilciChat);
     grpTemsilci->hide();
 
     auto *nameBar = new QHBoxLayout(pnlMusteriAdi);
@@ -453,6 +460,24 @@ QLabel *TfrmListeMain::panel(int index) const
 void TfrmListeMain::setCustomerName(const QString &name)
 {
     lblMusteriAdi->setText(name);
+}
+
+void TfrmListeMain::showRepresentative(const QString &name, const QString &mobile, const QString &email)
+{
+    lblTemsilciAdi->setText(name);
+    lblTemsilciCep->setText(mobile);
+    lblTemsilciMail->setText(email);
+    grpTemsilci->show();
+}
+
+void TfrmListeMain::hideRepresentative()
+{
+    grpTemsilci->hide();
+}
+
+QString TfrmListeMain::representativeMobile() const
+{
+    return lblTemsilciCep->text();
 }
 
 // --- activity -----------------------------------------------------------------------

@@ -115,6 +115,11 @@ public:
     QString panelText(int index) const;
     QLabel *panel(int index) const;
     void setCustomerName(const QString &name);
+    // The representative panel grpTemsilci: shown with the salesman's name,
+    // mobile number and e-mail, or hidden.
+    void showRepresentative(const QString &name, const QString &mobile, const QString &email);
+    void hideRepresentative();
+    QString representativeMobile() const;
 
     // --- timers and activity ----------------------------------------------------
     MainTimers &timers() const { return *m_timers; }
@@ -131,6 +136,8 @@ public slots:
 
 signals:
     void pageShown(const QString &name);
+    // The chat icon of the representative panel was clicked.
+    void representativeChatClicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -155,6 +162,7 @@ private:
     QLabel *lblTemsilciAdi;
     QLabel *lblTemsilciCep;
     QLabel *lblTemsilciMail;
+    QToolButton *btnTemsilciChat;
     QTabWidget *pgcWorkArea;
     QStatusBar *StBarMain;
     QList<QLabel *> m_panels;
