@@ -5,9 +5,9 @@
 //     before each round, outside the timing.  Median and 95th percentile.
 //  2. PostgreSQL only: `terminals` terminals (threads, one connection each),
 //     four of them to a customer, each placing `orders` orders of 10 lines
-//     from its own basket (filled in one transaction before each order); the
-//     first terminal of each customer sends the customer's whole basket, the
-//     others their own rows, so they compete for rows.  Prints orders per
+//     from its own basket (filled by one statement before each order).  With
+//     --compete the first terminal of each customer sends the customer's
+//     whole basket instead, so that terminals race for rows.  Prints orders per
 //     second over the whole run (basket writes included) and checks in the
 //     same run: no order number twice, every basket row written in exactly
 //     one order and none left over, no order without lines, every order's
@@ -15,7 +15,7 @@
 //
 //   bench_orders [--sqlite PATH] [--pg-port PORT [--pg-host H] [--pg-user U]
 //                [--pg-database NAME]] [--products N] [--lines N] [--rounds N]
-//                [--terminals N] [--orders N]
+//                [--terminals N] [--orders N] [--compete]
 //
 // Run PostgreSQL with fsync and synchronous_commit on, as in production.
 
@@ -60,27 +60,25 @@ QStringList pricedProducts(Database &db, int count)
     return codes;
 }
 
-// Puts the lines into the basket of the view in one transaction and returns
-// their row keys.
+// Puts the lines into the basket of the view, one statement in one
+// transaction, and returns their row keys.
 QList<qint64> fillBasket(Database &db, const BasketView &view, const QStringList &codes, QRandomGenerator &random)
 {
-    Database::Transaction tx(db);
-    for (const QString &code : codes) {
-        BasketLine line;
-        line.cariKodu = view.cariKodu;
-        line.stokKodu = code;
-        line.miktar = Money::fromInteger(1 + random.bounded(12));
-        line.plasiyermi = view.plasiyermi;
-        line.plasiyerKodu = view.plasiyerKodu;
-        line.terminalNo = view.terminalNo;
-        line.kayitId = view.cariKodu;
-        if (random.bounded(4) == 0)
-            line.cepIsk = Money::fromInteger(random.bounded(6));
-        Basket::saveLine(db, line);
+    QString sql = QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                 "terminal_no, cep_isk, kayit_id) VALUES ");
+    QVariantList values;
+    for (int i = 0; i < codes.size(); ++i) {
+        sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)");
+        const Money pocket = random.bounded(4) == 0 ? Money::fromInteger(random.bounded(6)) : Money();
+        values << view.cariKodu << codes.at(i) << Money::fromInteger(1 + random.bounded(12)).toVariant()
+               << view.plasiyermi << (view.plasiyerKodu.isNull() ? QStringLiteral("") : view.plasiyerKodu)
+               << view.terminalNo << pocket.toVariant() << view.cariKodu;
     }
-    QVariantMap params;
-    const QString condition = Basket::viewCondition(view, QString(), params);
-    const RowSet keys = db.query(QStringLiteral("SELECT inckeyno FROM TB_SEPET WHERE ") + condition, params);
+    sql += QStringLiteral(" ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = excluded.miktar, "
+                          "cep_isk = excluded.cep_isk, sp_onay = 1 RETURNING inckeyno");
+    Database::Transaction tx(db);
+    Database::Statement insert(db, sql);
+    const RowSet keys = insert.query(values);
     tx.commit();
     QList<qint64> out;
     for (int r = 0; r < keys.rowCount(); ++r)
@@ -137,7 +135,7 @@ int scalarInt(Database &db, const QString &sql, const QVariantMap &params = {})
     return db.scalar(sql, params).toInt();
 }
 
-void loadRun(Database &db, const QString &label, int terminals, int orders)
+void loadRun(Database &db, const QString &label, int terminals, int orders, bool compete)
 {
     constexpr int LinesPerOrder = 10;
     constexpr int PerCustomer = 4;
@@ -174,7 +172,7 @@ void loadRun(Database &db, const QString &label, int terminals, int orders)
             BasketView view;
             view.cariKodu = customerRows.value(index / PerCustomer, 0).toString();
             view.terminalNo = 1 + index % PerCustomer;
-            view.tumu = index % PerCustomer == 0;
+            view.tumu = compete && index % PerCustomer == 0;
             const QStringList mine = products.mid((index % PerCustomer) * LinesPerOrder, LinesPerOrder);
             QRandomGenerator random(quint32(1000 + index));
             QList<qint64> keys, got;
@@ -293,7 +291,9 @@ int main(int argc, char **argv)
                                              QStringLiteral("n"), QStringLiteral("32"));
     const QCommandLineOption ordersOption(QStringLiteral("orders"), QStringLiteral("orders per terminal"),
                                           QStringLiteral("n"), QStringLiteral("50"));
-    parser.addOptions({linesOption, roundsOption, terminalsOption, ordersOption});
+    const QCommandLineOption competeOption(QStringLiteral("compete"),
+                                           QStringLiteral("one terminal per customer sends the whole basket"));
+    parser.addOptions({linesOption, roundsOption, terminalsOption, ordersOption, competeOption});
     parser.process(app);
     TurkishFold::install();
 
@@ -304,7 +304,8 @@ int main(int argc, char **argv)
             singleOrders(*store.db, store.label, parser.value(linesOption).toInt(), parser.value(roundsOption).toInt());
         for (BenchStores::Store &store : stores.stores()) {
             if (store.db->backend() == Backend::Postgres)
-                loadRun(*store.db, store.label, parser.value(terminalsOption).toInt(), parser.value(ordersOption).toInt());
+                loadRun(*store.db, store.label, parser.value(terminalsOption).toInt(), parser.value(ordersOption).toInt(),
+                        parser.isSet(competeOption));
         }
     } catch (const std::exception &e) {
         out() << "failed: " << e.what() << Qt::endl;

@@ -101,30 +101,64 @@ OrderResult OrderWriter::write(const OrderRequest &request)
     }
 }
 
+namespace {
+
+ProductFacts factsOf(const RowSet &rows, int r, int first)
+{
+    ProductFacts f;
+    f.stokAdi = text(rows.value(r, first + 1));
+    f.product.brand = rows.value(r, first + 2).toString().trimmed();
+    f.product.group = rows.value(r, first + 3).toString().trimmed();
+    f.product.listPrice = Money::orZero(rows.value(r, first + 4));
+    f.product.vatRate = Money::orZero(rows.value(r, first + 5));
+    f.product.campaign = rows.value(r, first + 6).toInt();
+    f.product.campaignPrice = Money::orZero(rows.value(r, first + 7));
+    f.product.campaignRate = Money::orZero(rows.value(r, first + 8));
+    return f;
+}
+
+const QString kProductColumns = QStringLiteral("s.STOK_KODU, s.STOK_ADI, s.MARKA, s.GRUP_KODU, s.LISTE_FIAT, "
+                                               "s.KDV_ORANI, o.KAMPANYA, o.KAMPANYA_FIAT, o.KAMPANYA_ORAN");
+
+} // namespace
+
 OrderResult OrderWriter::attempt(const OrderRequest &request)
 {
     OrderResult result;
     Database::Transaction tx(m_db);
 
-    // Claim the ticked rows of the view that can be sold.
+    // The ticked rows of the view with their products: those without a price
+    // (or without a product) stay in the basket.
     QVariantMap params;
     const QString view = Basket::viewCondition(request.view, QString(), params);
-    const QString priced = QStringLiteral("EXISTS (SELECT 1 FROM TBLSTSABIT s WHERE s.STOK_KODU = TB_SEPET.stok_kodu "
-                                          "AND s.LISTE_FIAT > 0)");
-    const RowSet claimedRows = m_db.query(QStringLiteral("DELETE FROM TB_SEPET WHERE ") + view
-                                              + QStringLiteral(" AND sp_onay = 1 AND ") + priced
-                                              + QStringLiteral(" RETURNING inckeyno, stok_kodu, miktar, cep_isk, "
-                                                               "OZELFIYAT, sp_not, kayit_id"),
-                                          params);
-    const RowSet left = m_db.query(QStringLiteral("SELECT stok_kodu FROM TB_SEPET WHERE ") + view
-                                       + QStringLiteral(" AND sp_onay = 1 AND NOT ") + priced
-                                       + QStringLiteral(" ORDER BY inckeyno"),
-                                   params);
-    for (int r = 0; r < left.rowCount(); ++r)
-        result.leftInBasket << left.value(r, 0).toString();
+    QVariantMap readParams;
+    const QString readView = Basket::viewCondition(request.view, QStringLiteral("b."), readParams);
+    const RowSet ticked = m_db.query(QStringLiteral("SELECT b.stok_kodu, ") + kProductColumns
+                                         + QStringLiteral(" FROM TB_SEPET b LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = "
+                                                          "b.stok_kodu LEFT JOIN TB_STOKSABIT o ON o.STOK_KODU = "
+                                                          "b.stok_kodu WHERE ")
+                                         + readView + QStringLiteral(" AND b.sp_onay = 1 ORDER BY b.inckeyno"),
+                                     readParams);
+    QHash<QString, ProductFacts> facts;
+    for (int r = 0; r < ticked.rowCount(); ++r) {
+        const QString code = ticked.value(r, 0).toString();
+        if (ticked.value(r, 1).isNull() || Money::orZero(ticked.value(r, 5)) <= Money())
+            result.leftInBasket << code;
+        else
+            facts.insert(code, factsOf(ticked, r, 1));
+    }
 
+    // Claim the ticked rows of the view that can be sold: only the rows this
+    // statement deletes become lines.
+    const RowSet claimedRows = m_db.query(
+        QStringLiteral("DELETE FROM TB_SEPET WHERE ") + view
+            + QStringLiteral(" AND sp_onay = 1 AND EXISTS (SELECT 1 FROM TBLSTSABIT s WHERE s.STOK_KODU = "
+                             "TB_SEPET.stok_kodu AND s.LISTE_FIAT > 0) RETURNING inckeyno, stok_kodu, miktar, cep_isk, "
+                             "OZELFIYAT, sp_not, kayit_id"),
+        params);
     std::vector<Claimed> claimed;
     claimed.reserve(size_t(claimedRows.rowCount()));
+    QStringList unread;
     for (int r = 0; r < claimedRows.rowCount(); ++r) {
         Claimed c;
         c.key = claimedRows.value(r, 0).toLongLong();
@@ -134,6 +168,8 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
         c.ozelFiyat = Money::orZero(claimedRows.value(r, 4));
         c.spNot = text(claimedRows.value(r, 5));
         c.kayitId = text(claimedRows.value(r, 6));
+        if (!facts.contains(c.stokKodu))
+            unread << c.stokKodu;
         claimed.push_back(std::move(c));
     }
     if (claimed.empty()) {
@@ -146,38 +182,26 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
     if (m_afterClaim)
         m_afterClaim();
 
-    // The products of the claimed rows.
-    QStringList placeholders;
-    QVariantMap productParams;
-    for (size_t i = 0; i < claimed.size(); ++i) {
-        const QString name = QStringLiteral("k%1").arg(i);
-        placeholders << u':' + name;
-        productParams.insert(name, claimed[i].stokKodu);
-    }
-    const RowSet products = m_db.query(
-        QStringLiteral("SELECT s.STOK_KODU, s.STOK_ADI, s.MARKA, s.GRUP_KODU, s.LISTE_FIAT, s.KDV_ORANI, o.KAMPANYA, "
-                       "o.KAMPANYA_FIAT, o.KAMPANYA_ORAN FROM TBLSTSABIT s LEFT JOIN TB_STOKSABIT o "
-                       "ON o.STOK_KODU = s.STOK_KODU WHERE s.STOK_KODU IN (")
-            + placeholders.join(u',') + u')',
-        productParams);
-    QHash<QString, ProductFacts> facts;
-    for (int r = 0; r < products.rowCount(); ++r) {
-        ProductFacts f;
-        f.stokAdi = text(products.value(r, 1));
-        f.product.brand = products.value(r, 2).toString().trimmed();
-        f.product.group = products.value(r, 3).toString().trimmed();
-        f.product.listPrice = Money::orZero(products.value(r, 4));
-        f.product.vatRate = Money::orZero(products.value(r, 5));
-        f.product.campaign = products.value(r, 6).toInt();
-        f.product.campaignPrice = Money::orZero(products.value(r, 7));
-        f.product.campaignRate = Money::orZero(products.value(r, 8));
-        facts.insert(products.value(r, 0).toString(), f);
+    // Rows another terminal put in (or ticked) after the first read.
+    if (!unread.isEmpty()) {
+        QStringList placeholders;
+        QVariantMap productParams;
+        for (int i = 0; i < unread.size(); ++i) {
+            const QString name = QStringLiteral("k%1").arg(i);
+            placeholders << u':' + name;
+            productParams.insert(name, unread.at(i));
+        }
+        const RowSet products = m_db.query(QStringLiteral("SELECT ") + kProductColumns
+                                               + QStringLiteral(" FROM TBLSTSABIT s LEFT JOIN TB_STOKSABIT o "
+                                                                "ON o.STOK_KODU = s.STOK_KODU WHERE s.STOK_KODU IN (")
+                                               + placeholders.join(u',') + u')',
+                                           productParams);
+        for (int r = 0; r < products.rowCount(); ++r)
+            facts.insert(products.value(r, 0).toString(), factsOf(products, r, 0));
     }
 
     const QString customer = request.view.cariKodu;
     const CustomerPricing pricing = CustomerPricing::load(m_db, customer);
-    const QVariant kosulKodu = m_db.scalar(QStringLiteral("SELECT KOSUL_KODU FROM TB_CARISABIT WHERE cari_kod = :c"),
-                                           {{QStringLiteral("c"), customer}});
 
     // Price every line as the basket does.
     struct Priced
@@ -212,41 +236,47 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
     }
 
     // Branch and warehouse: the chosen location, else the settings row's.
-    QVariant sube = request.subeKodu.isEmpty() ? QVariant() : QVariant(request.subeKodu.toInt());
-    QVariant depo = request.depoKodu ? QVariant(*request.depoKodu) : QVariant();
-    if (sube.isNull() || depo.isNull()) {
-        const RowSet settings = m_db.query(QStringLiteral("SELECT SUBE_KODU, DEPO_KODU FROM tb_ayarlar"));
-        if (sube.isNull())
-            sube = settings.isEmpty() ? 0 : settings.value(0, 0).toInt();
-        if (depo.isNull())
-            depo = settings.isEmpty() ? 0 : settings.value(0, 1).toInt();
-    }
+    const QVariant nullInt(QMetaType::fromType<int>());
+    const QVariant sube = request.subeKodu.isEmpty() ? nullInt : QVariant(request.subeKodu.toInt());
+    const QVariant depoGiven = request.depoKodu ? QVariant(*request.depoKodu) : nullInt;
+    // On PostgreSQL the notification goes with the header; it is delivered
+    // only when the transaction commits.
+    const bool notify = m_db.backend() == Backend::Postgres;
 
     const BasketTotals &t = result.totals;
-    const QVariant no = m_db.scalar(
+    QVariantMap header = {
+        {QStringLiteral("cari"), customer},
+        {QStringLiteral("cari2"), customer},
+        {QStringLiteral("cari3"), customer},
+        {QStringLiteral("pm"), request.view.plasiyermi},
+        {QStringLiteral("pk"), request.view.plasiyerKodu.isNull() ? QStringLiteral("") : request.view.plasiyerKodu},
+        {QStringLiteral("not"), request.siparisNot.isNull() ? QStringLiteral("") : request.siparisNot.left(MaxNote)},
+        {QStringLiteral("sevktipi"), request.sevkTipi.isNull() ? QStringLiteral("") : request.sevkTipi.left(10)},
+        {QStringLiteral("sevkfirma"), request.sevkFirma.isNull() ? QStringLiteral("") : request.sevkFirma.left(MaxShippingText)},
+        {QStringLiteral("nakliye"), request.nakliye ? 1 : 0},
+        {QStringLiteral("sube"), sube},
+        {QStringLiteral("depo"), depoGiven},
+        {QStringLiteral("brut"), t.brutTutar.toVariant()},
+        {QStringLiteral("isk"), t.toplamIsk.toVariant()},
+        {QStringLiteral("kdv"), t.kdv.toVariant()},
+        {QStringLiteral("genel"), t.genelToplam().toVariant()},
+        {QStringLiteral("gonderen"), request.gonderenId},
+        {QStringLiteral("terminal"), request.view.terminalNo},
+        {QStringLiteral("tumu"), request.view.tumu ? 1 : 0}};
+    if (notify)
+        header.insert(QStringLiteral("channel"), QString::fromLatin1(NotifyChannel));
+    const RowSet inserted = m_db.query(
         QStringLiteral("INSERT INTO TB_SIPARIS (cari_kodu, kayit_carikodu, plasiyermi, plasiyer_kodu, kosul_kodu, "
                        "siparis_not, SEVKTIPI, SEVKFIRMA, ISNAKLIYE, SUBE_KODU, DEPO_KODU, brut_toplam, iskonto, kdv, "
-                       "genel_toplam, GONDEREN_ID, TERMINAL_NO, TUMU) VALUES (:cari, :cari2, :pm, :pk, :kosul, :not, "
-                       ":sevktipi, :sevkfirma, :nakliye, :sube, :depo, :brut, :isk, :kdv, :genel, :gonderen, "
-                       ":terminal, :tumu) RETURNING siparis_no"),
-        {{QStringLiteral("cari"), customer},
-         {QStringLiteral("cari2"), customer},
-         {QStringLiteral("pm"), request.view.plasiyermi},
-         {QStringLiteral("pk"), request.view.plasiyerKodu.isNull() ? QStringLiteral("") : request.view.plasiyerKodu},
-         {QStringLiteral("kosul"), kosulKodu},
-         {QStringLiteral("not"), request.siparisNot.left(MaxNote)},
-         {QStringLiteral("sevktipi"), request.sevkTipi.isNull() ? QStringLiteral("") : request.sevkTipi.left(10)},
-         {QStringLiteral("sevkfirma"), request.sevkFirma.isNull() ? QStringLiteral("") : request.sevkFirma.left(MaxShippingText)},
-         {QStringLiteral("nakliye"), request.nakliye ? 1 : 0},
-         {QStringLiteral("sube"), sube},
-         {QStringLiteral("depo"), depo},
-         {QStringLiteral("brut"), t.brutTutar.toVariant()},
-         {QStringLiteral("isk"), t.toplamIsk.toVariant()},
-         {QStringLiteral("kdv"), t.kdv.toVariant()},
-         {QStringLiteral("genel"), t.genelToplam().toVariant()},
-         {QStringLiteral("gonderen"), request.gonderenId},
-         {QStringLiteral("terminal"), request.view.terminalNo},
-         {QStringLiteral("tumu"), request.view.tumu ? 1 : 0}});
+                       "genel_toplam, GONDEREN_ID, TERMINAL_NO, TUMU) VALUES (:cari, :cari2, :pm, :pk, "
+                       "(SELECT MIN(KOSUL_KODU) FROM TB_CARISABIT WHERE cari_kod = :cari3), :not, :sevktipi, "
+                       ":sevkfirma, :nakliye, COALESCE(:sube, (SELECT MIN(SUBE_KODU) FROM tb_ayarlar), 0), "
+                       "COALESCE(:depo, (SELECT MIN(DEPO_KODU) FROM tb_ayarlar), 0), :brut, :isk, :kdv, :genel, "
+                       ":gonderen, :terminal, :tumu) RETURNING siparis_no, DEPO_KODU")
+            + (notify ? QStringLiteral(", pg_notify(:channel, CAST(siparis_no AS TEXT))") : QString()),
+        header);
+    const QVariant no = inserted.value(0, 0);
+    const QVariant depo = inserted.value(0, 1).toInt();
     result.siparisNo = no.toLongLong();
 
     // The lines, many to a statement.
@@ -271,11 +301,6 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
         insert.exec(values);
     }
 
-    if (m_db.backend() == Backend::Postgres) {
-        m_db.query(QStringLiteral("SELECT pg_notify(:channel, :payload)"),
-                   {{QStringLiteral("channel"), QString::fromLatin1(NotifyChannel)},
-                    {QStringLiteral("payload"), QString::number(result.siparisNo)}});
-    }
     tx.commit();
 
     result.status = OrderResult::Written;

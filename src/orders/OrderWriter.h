@@ -17,9 +17,9 @@ class Database;
 //  3. The rows are priced by the basket's pricing (CustomerPricing and
 //     BasketTotals, the same as ap_Sepet), the header is inserted with its
 //     number from the identity (INSERT ... RETURNING) and the lines follow.
-//  4. On PostgreSQL, NOTIFY on the channel below with the order number as
-//     payload, then COMMIT.  The notification is delivered only when the
-//     transaction commits.
+//  4. On PostgreSQL the header's insert also sends NOTIFY on the channel
+//     below with the order number as payload (pg_notify); the server
+//     delivers it only when the transaction commits.  Then COMMIT.
 //
 // Nothing ticked, or a total other than the confirmed one, rolls back with the
 // basket untouched.  A lost connection anywhere before the commit leaves no

@@ -432,8 +432,10 @@ void TestOrderProcedures::concurrentSendersShareNoRow()
     QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS s WHERE NOT EXISTS "
                                       "(SELECT 1 FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)")),
              0);
-    QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS s WHERE genel_toplam <> "
-                                      "(SELECT SUM(d.kdvtoplam) FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)")),
+    // (SQLite adds the amounts as doubles.)
+    QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS s WHERE ABS(genel_toplam - "
+                                      "(SELECT SUM(d.kdvtoplam) FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)) "
+                                      ">= 0.005")),
              0);
 }
 

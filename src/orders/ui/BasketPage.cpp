@@ -123,7 +123,7 @@ BasketPage::BasketPage(Database &db, Hooks hooks, QWidget *parent)
     bottom->addWidget(notesBox, 1);
     rdoSevkiyatYeri = new QGroupBox(QStringLiteral("Sevkiyat Yeri"), this);
     rdoSevkiyatYeri->setObjectName(QStringLiteral("rdoSevkiyatYeri"));
-    new QVBoxLayout(rdoSevkiyatYeri);
+    (new QVBoxLayout(rdoSevkiyatYeri))->setAlignment(Qt::AlignTop);
     m_locationGroup = new QButtonGroup(rdoSevkiyatYeri);
     bottom->addWidget(rdoSevkiyatYeri);
 
