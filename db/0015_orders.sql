@@ -116,9 +116,10 @@ CREATE UNIQUE INDEX ux_siparisdetay_sepet ON tb_siparisdetay (SEPET_INCKEYNO);
 
 -- Payment requests: an order that must be paid by card first is stored here
 -- instead of as an order request, and the payment site takes it from there.
--- durum 'B' waits for the payment; one customer, sender and terminal have at
--- most one waiting request, which a new request of theirs replaces (so a
--- second press of the button never makes a second request).
+-- durum 'B' waits for the payment.  One customer, sender and terminal have at
+-- most one waiting order payment (tutar above 0), which a new one of theirs
+-- replaces, so a second press of the button never makes a second request;
+-- direct payments of the payment page (tutar 0) each get their own.
 CREATE TABLE TB_ODEMEISTEK (
     odeme_no                  {{ID}},
     cari_kodu                 VARCHAR(35) NOT NULL,
@@ -138,7 +139,8 @@ CREATE TABLE TB_ODEMEISTEK (
     tarih                     {{DATETIME}} NOT NULL DEFAULT ({{NOW}})
 );
 
-CREATE UNIQUE INDEX ux_odemeistek_bekleyen ON TB_ODEMEISTEK (cari_kodu, gonderen_id, terminal_no) WHERE durum = 'B';
+CREATE UNIQUE INDEX ux_odemeistek_bekleyen ON TB_ODEMEISTEK (cari_kodu, gonderen_id, terminal_no)
+    WHERE durum = 'B' AND tutar > 0;
 
 -- Shipping types offered in the order's shipping dialog, in SIRA order: for
 -- every customer (CARI_KOD null) or for one; PLASIYER 1 offers a type to

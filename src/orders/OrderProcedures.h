@@ -99,8 +99,9 @@ OrderResult ap_SiparisKaydetDepo(Database &db, const OrderRequest &request);
 PaymentCheck ap_OdemeyeYonlendir(Database &db, const QString &cariKod, Money tutar, bool nakliye, bool plasiyermi);
 
 // ap_OdemeIstekKaydet: stores the payment request and returns its number
-// (@ODEMENO).  A waiting request of the same customer, sender and terminal is
-// brought up to date and keeps its number.
+// (@ODEMENO).  A waiting order payment (amount above 0) of the same customer,
+// sender and terminal is brought up to date and keeps its number; a direct
+// payment (amount 0) is always a request of its own.
 qint64 ap_OdemeIstekKaydet(Database &db, const PaymentRequest &request);
 
 // ap_CariSepetSevkTipiGetir: SEVK_TIPI, SEVK_ACIKLAMA, SEVK_DETAY of the

@@ -511,8 +511,8 @@ void TestOrderProcedures::paymentFirstRule()
     QCOMPARE(check.amount, payFirst ? m(qPrintable(total)) : Money());
 }
 
-// One waiting payment request per customer, sender and terminal: asking
-// again updates it; once it is paid a new one gets a new number.
+// One waiting order payment per customer, sender and terminal: asking again
+// updates it; once it is paid a new one gets a new number.
 void TestOrderProcedures::paymentRequestWaitsOnce()
 {
     DERNOVA_STORE(store);
@@ -531,10 +531,22 @@ void TestOrderProcedures::paymentRequestWaitsOnce()
     QCOMPARE(Procedures::ap_OdemeIstekKaydet(db, r), first);
     QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TB_ODEMEISTEK")), 1);
     const RowSet row = db.query(QStringLiteral("SELECT tutar, nakliye, siparis_not, depo_kodu FROM TB_ODEMEISTEK"));
+    QCOMPARE(row.rowCount(), 1);
     QCOMPARE(Money::orZero(row.value(0, 0)), m("120.5"));
     QCOMPARE(row.value(0, 1).toInt(), 1);
     QCOMPARE(row.value(0, 2).toString(), QStringLiteral("O'Brien"));
     QCOMPARE(row.value(0, 3).toString(), QStringLiteral("10"));
+
+    // A direct payment of the payment page leaves the order's request alone.
+    PaymentRequest direct = r;
+    direct.siparisNot = QStringLiteral("DIREK POS");
+    direct.tutar = Money();
+    const qint64 directNo = Procedures::ap_OdemeIstekKaydet(db, direct);
+    QVERIFY(directNo > first);
+    QVERIFY(Procedures::ap_OdemeIstekKaydet(db, direct) > directNo);
+    QCOMPARE(Money::orZero(db.scalar(QStringLiteral("SELECT tutar FROM TB_ODEMEISTEK WHERE odeme_no = :n"),
+                                     {{QStringLiteral("n"), first}})),
+             m("120.5"));
 
     db.exec(QStringLiteral("UPDATE TB_ODEMEISTEK SET durum = 'O'"));
     const qint64 second = Procedures::ap_OdemeIstekKaydet(db, r);
