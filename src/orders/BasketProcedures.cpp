@@ -22,9 +22,9 @@ QString bound(const QString &value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-// The rows of the view in TB_SEPET, as a condition over the columns with the
-// given prefix ("" or "b.").
-QString viewCondition(const BasketView &view, const QString &prefix, QVariantMap &params)
+} // namespace
+
+QString Basket::viewCondition(const BasketView &view, const QString &prefix, QVariantMap &params)
 {
     QString sql = prefix + QStringLiteral("cari_kodu = :v_cari");
     params.insert(QStringLiteral("v_cari"), view.cariKodu);
@@ -37,6 +37,10 @@ QString viewCondition(const BasketView &view, const QString &prefix, QVariantMap
     }
     return sql;
 }
+
+namespace {
+
+using Basket::viewCondition;
 
 // SQLite keeps the time as text, PostgreSQL as a time stamp.
 QVariant dateTime(const QVariant &value)
@@ -162,12 +166,8 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
         input.specialPrice = Money::orZero(lines.value(r, 4));
         const CustomerPricing::Line line = CustomerPricing::line(item, price, input);
         const bool ticked = lines.value(r, 5).toInt() == 1;
-        if (ticked) {
-            t.brutTutar += line.gross;
-            t.satirIsk += line.rateDiscount;
-            t.toplamIsk += line.discount();
-            t.kdv += line.vat();
-        }
+        if (ticked)
+            t.add(line);
 
         RowSet::Row row(OutCount);
         row[OOnay] = ticked ? 1 : 0;

@@ -2,8 +2,10 @@
 
 #include "common/Money.h"
 #include "data/RowSet.h"
+#include "search/CustomerPricing.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class Database;
 
@@ -29,6 +31,16 @@ struct BasketTotals
 
     Money araToplam() const { return brutTutar - toplamIsk; }
     Money genelToplam() const { return brutTutar - toplamIsk + kdv; }
+
+    // Counts one ticked line in: the one way the basket and the orders made
+    // from it add up their lines.
+    void add(const CustomerPricing::Line &line)
+    {
+        brutTutar += line.gross;
+        satirIsk += line.rateDiscount;
+        toplamIsk += line.discount();
+        kdv += line.vat();
+    }
 };
 
 struct BasketResult
@@ -79,6 +91,10 @@ int ap_SepetDeleteID(Database &db, qint64 key, const QString &cariKodu);
 } // namespace Procedures
 
 namespace Basket {
+
+// The rows of the view in TB_SEPET as an SQL condition over the columns with
+// the given prefix ("" or "b."); the values go into `params` (names v_...).
+QString viewCondition(const BasketView &view, const QString &prefix, QVariantMap &params);
 
 // Ticks (1) or unticks (0) every row of the view; the number of rows changed.
 int setTicks(Database &db, const BasketView &view, bool onay);

@@ -232,6 +232,18 @@ void TestAdmin::createsStoreWithDemoData()
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer_kisit")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_STOKTAKIPLISTESI")).toInt() > 0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_DOVIZ WHERE DOVIZ_ID = 2")).toInt() > 0);
+    // Order requests waiting and approved, each with lines and the totals of
+    // its lines (SQLite adds the amounts as doubles), and the shipping types
+    // of the order dialog.
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE onaylanmis = 'H'")).toInt() > 0);
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE onaylanmis = 'E'")).toInt() > 0);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS s WHERE NOT EXISTS (SELECT 1 FROM "
+                                       "tb_siparisdetay d WHERE d.siparis_no = s.siparis_no) OR ABS(s.genel_toplam - "
+                                       "(SELECT SUM(d.kdvtoplam) FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)) "
+                                       ">= 0.005"))
+                 .toInt(),
+             0);
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SEVKTIPI")).toInt() > 0);
     // The demo pictures are pictures of products, readable as such.
     const RowSet picture = db->query(QStringLiteral("SELECT e.DOSYAADI, e.BILGI FROM TBLEVRAK e "
                                                     "JOIN TBLSTSABIT s ON s.STOK_KODU = e.KOD ORDER BY e.EVRAK_ID"));

@@ -14,8 +14,11 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/RowSet.h"
+#include "orders/BasketProcedures.h"
+#include "orders/OrderProcedures.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -41,6 +44,7 @@ enum Stream : quint64 {
     StreamBaskets = 6,
     StreamComplements = 8,
     StreamFollowUps = 9,
+    StreamOrders = 10,
 };
 
 constexpr int Warehouses = 4;
@@ -87,6 +91,8 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 // The whole demo load is one transaction, so the deletions and the rows appear
 // together or not at all.
 const QStringList kTables = {
+    QStringLiteral("tb_siparisdetay"), QStringLiteral("TB_SIPARIS"), QStringLiteral("TB_ODEMEISTEK"),
+    QStringLiteral("TB_SEVKTIPI"),
     QStringLiteral("TB_STOKTAKIPLISTESI"),
     QStringLiteral("tb_tamamlayici_urundetay"), QStringLiteral("TB_TAMAMLAYICI_URUN"),
     QStringLiteral("TB_EBELGE"),    QStringLiteral("TB_PUAN"),       QStringLiteral("TBLCEKSENET"),
@@ -177,6 +183,7 @@ void DemoData::load()
         loadProducts();
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
+        loadOrders();
         loadBaskets();
         loadComplementGroups();
         loadFollowUps();
@@ -299,6 +306,7 @@ void DemoData::loadSettings()
         {"SIPARIS_UYARISI", u8("E")},
         {"USTBANNER", u8("H")},
         {"PROGRAMPASSIVE_MESSAGE", u8("Program bakım nedeniyle geçici olarak kullanıma kapalıdır.")},
+        {"IS_COKLUSUBE", 1},
         {"SUBE_KODU", 0},
         {"DEPO_KODU", 1},
         {"SUBE_ADI", u8("MERKEZ")},
@@ -1041,4 +1049,107 @@ void DemoData::loadProducts()
             addPicture(code, code + QStringLiteral("-5.tif"), demoPicture(seed ^ 0x7F));
     }
     m_counts.insert(QStringLiteral("TBLEVRAK"), pictureRows);
+}
+
+// Shipping types, and order requests of the customers who also have open
+// baskets, written the way "Sipariş Gönder" writes them (baskets turned
+// into orders by ap_SiparisKaydetDepo), dated over the last two months; the
+// older half approved and transferred, one of them rejected.
+void DemoData::loadOrders()
+{
+    BulkInserter types(m_db, QStringLiteral("TB_SEVKTIPI"),
+                       {QStringLiteral("SEVK_TIPI"), QStringLiteral("SEVK_ACIKLAMA"), QStringLiteral("SEVK_DETAY"),
+                        QStringLiteral("PLASIYER"), QStringLiteral("SIRA")},
+                       10);
+    types.add({u8("ARAS KARGO"), u8("Ertesi gün teslim, saat 17:00'ye kadar verilen siparişler aynı gün çıkar."),
+               u8("Alıcı ödemeli"), 0, 1});
+    types.add({u8("YURTİÇİ KARGO"), u8("Anlaşmalı kargo, 1-2 iş günü."), u8("Gönderici ödemeli"), 0, 2});
+    types.add({u8("MNG KARGO"), u8("Doğu ve Güneydoğu bölgelerine."), u8("Alıcı ödemeli"), 0, 3});
+    types.add({u8("MÜŞTERİ TESLİM ALACAK"), u8("Merkez depodan teslim."), u8("Depo teslim"), 0, 4});
+    types.add({u8("PLASİYER GÖTÜRECEK"), u8("Plasiyerin aracı ile."), u8("Plasiyer"), 1, 5});
+    types.finish();
+    m_counts.insert(QStringLiteral("TB_SEVKTIPI"), types.rowCount());
+
+    DemoRandom rnd(m_options.seed, StreamOrders);
+    const RowSet products = m_db.query(QStringLiteral(
+        "SELECT s.STOK_KODU, s.BR1_PAYDA FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU LIMIT 400"));
+    const RowSet customers = m_db.query(QStringLiteral(
+        "SELECT cari_kod, PLASIYER_KODU FROM TB_CARISABIT WHERE cari_durumu <> 'C' AND cari_kod LIKE '120.%.00_' "
+        "ORDER BY cari_kod LIMIT 30"));
+    if (products.isEmpty())
+        return;
+    static const char *const shipping[] = {"ARAS KARGO", "YURTİÇİ KARGO", "MNG KARGO", "MÜŞTERİ TESLİM ALACAK"};
+    static const char *const notes[] = {"", "", "Acil gönderilsin.", "Faturayı ayrı gönderin.", "Cuma teslim"};
+    QList<qint64> written;
+    for (int c = 0; c < customers.rowCount(); ++c) {
+        const QString customer = customers.value(c, 0).toString();
+        const QString salesman = customers.value(c, 1).toString();
+        const bool bySalesman = !salesman.isEmpty() && rnd.chance(1, 3);
+        BasketView view;
+        view.cariKodu = customer;
+        view.plasiyermi = bySalesman ? QStringLiteral("E") : QStringLiteral("H");
+        view.plasiyerKodu = bySalesman ? salesman : QString();
+        view.terminalNo = 1;
+        view.tumu = false;
+        const int lines = int(rnd.between(2, 8));
+        std::vector<int> chosen;
+        while (int(chosen.size()) < lines) {
+            const int p = rnd.index(products.rowCount());
+            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
+                chosen.push_back(p);
+        }
+        for (int p : chosen) {
+            BasketLine line;
+            line.cariKodu = customer;
+            line.stokKodu = products.value(p, 0).toString();
+            line.miktar = Money::fromInteger(qMax<qint64>(1, products.value(p, 1).toLongLong()) * rnd.between(1, 5));
+            line.plasiyermi = view.plasiyermi;
+            line.plasiyerKodu = view.plasiyerKodu;
+            line.kayitId = bySalesman ? salesman : customer;
+            line.cepIsk = bySalesman && rnd.chance(1, 3) ? Money::fromInteger(rnd.between(1, 5)) : Money();
+            Basket::saveLine(m_db, line);
+        }
+        OrderRequest request;
+        request.view = view;
+        request.siparisNot = u8(notes[rnd.index(std::size(notes))]);
+        request.sevkTipi = rnd.chance(3, 4) ? QStringLiteral("BVAR") : QStringLiteral("BYOK");
+        request.sevkFirma = u8(shipping[rnd.index(std::size(shipping))]);
+        request.subeKodu = QStringLiteral("0");
+        request.depoKodu = 1;
+        request.gonderenId = bySalesman ? salesman : customer;
+        const OrderResult result = Procedures::ap_SiparisKaydetDepo(m_db, request);
+        if (result.status == OrderResult::Written)
+            written << result.siparisNo;
+    }
+    const QDate today = m_options.today.isValid() ? m_options.today : QDate::currentDate();
+    for (int i = 0; i < written.size(); ++i) {
+        // Older orders first: two to sixty days back.
+        const int daysBack = 60 - i * 58 / qMax<int>(1, int(written.size()) - 1);
+        const QDateTime at(today.addDays(-daysBack), QTime(9 + i % 8, (i * 17) % 60));
+        // Written as SQLite's own clock writes it; a time stamp on PostgreSQL.
+        const auto stamp = [this](const QDateTime &t) {
+            return m_db.backend() == Backend::Sqlite ? QVariant(t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                                     : QVariant(t);
+        };
+        const QVariant when = stamp(at);
+        const bool approved = i < written.size() / 2;
+        const QVariantMap values = {{QStringLiteral("n"), written.at(i)}, {QStringLiteral("t"), when}};
+        m_db.exec(QStringLiteral("UPDATE TB_SIPARIS SET tarih = :t WHERE siparis_no = :n"), values);
+        if (i == 1) {
+            m_db.exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'S', onaylayan = 'ADMIN', onay_tarih = :t "
+                                     "WHERE siparis_no = :n"),
+                      values);
+        } else if (approved) {
+            m_db.exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'E', muhasebe_onay = 'E', entegre = 'E', "
+                                     "entegre_no = :no, onaylayan = 'ADMIN', aktaran = 'ADMIN', onay_tarih = :t, "
+                                     "siparis_yanit = :yanit WHERE siparis_no = :n"),
+                      {{QStringLiteral("n"), written.at(i)},
+                       {QStringLiteral("t"), stamp(at.addSecs(3 * 3600))},
+                       {QStringLiteral("no"), QStringLiteral("A%1").arg(written.at(i), 14, 10, QLatin1Char('0'))},
+                       {QStringLiteral("yanit"), u8(i % 3 == 0 ? "Siparişiniz yola çıktı." : "")}});
+        }
+    }
+    m_counts.insert(QStringLiteral("TB_SIPARIS"), written.size());
+    m_counts.insert(QStringLiteral("tb_siparisdetay"),
+                    m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay")).toLongLong());
 }

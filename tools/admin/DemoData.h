@@ -12,8 +12,8 @@ class Database;
 // The demo data: a made-up spare-parts distributor with supplier and vehicle
 // brands, product groups, products with prices and stock in four warehouses,
 // equivalence groups, complementary groups and campaigns, 200 customers with terminals, passwords,
-// conditions and discounts, salesmen and staff, branches, exchange rates and the
-// settings row.  A seed always gives the same rows; the product count changes
+// conditions and discounts, salesmen and staff, branches, exchange rates, shipping types, order
+// requests (waiting, approved and rejected) and the settings row.  A seed always gives the same rows; the product count changes
 // only the product tables.
 //
 // load() replaces the content of every table it fills, in one transaction.
@@ -61,6 +61,7 @@ private:
     void loadProductLists();
     void loadProducts();
     void loadBaskets();
+    void loadOrders();
     void loadComplementGroups();
     void loadFollowUps();
     void loadCatalogues();

@@ -7,6 +7,9 @@
 #include "config/ui/ApplySettingsEffects.h"
 #include "lookup/ui/CustomerQuickPanel.h"
 #include "lookup/ui/RehberCreate.h"
+#include "common/ui/WebBrowserOpen.h"
+#include "orders/OrderSend.h"
+#include "orders/ui/BasketOrderSend.h"
 #include "orders/ui/BasketPage.h"
 #include "orders/ui/OrderEntry.h"
 #include "productinfo/ui/TfrmResim.h"
@@ -16,6 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QUrl>
+
+#include <utility>
 
 BasketWiring::BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks)
     : QObject(&window)
@@ -61,6 +67,10 @@ void BasketWiring::install(SearchPage *searchPage)
     h.salesman = [this] { return m_user.isSalesman(); };
     h.changeQuantity = [this](const QString &code) { SiparisEkle(code, QStringLiteral("sepet")); };
     h.showPicture = [this](const QString &code, const QString &name) { showPictures(code, name); };
+    h.sendOrder = [this] {
+        if (m_orderSend)
+            m_orderSend->run();
+    };
     m_page = new BasketPage(m_db, h);
     m_page->setWindowTitle(QStringLiteral("Sepet"));
     m_page->setUserKind(m_user.KullaniciTipi, m_user.isSalesman());
@@ -79,6 +89,7 @@ void BasketWiring::install(SearchPage *searchPage)
             m_hooks.cardChosen(code);
     });
     m_page->setSidePanel(m_quickPanel);
+    installOrderSend();
 
     m_window.addPage(QStringLiteral("tabSepet"), m_page);
     honourSettingsEffects(m_page);
@@ -232,4 +243,71 @@ void BasketWiring::showPictures(const QString &stokKodu, const QString &stokAdi)
 {
     QWidget *modal = QApplication::activeModalWidget();
     showProductPictures(m_db, stokKodu, stokAdi, nullptr, modal ? modal : static_cast<QWidget *>(&m_window));
+}
+
+void BasketWiring::installOrderSend()
+{
+    const TProperties *p = m_window.properties();
+    m_page->setShippingLocations(Orders::SevkiyatYerleriYukle(m_db, p && p->server().IsCokluSube));
+
+    BasketOrderSend::Hooks h;
+    h.user = [this] {
+        OrderUser u;
+        u.cariKodu = m_user.CariKodu;
+        u.plasiyermi = m_user.Plasiyermi;
+        u.plasiyerKodu = m_user.PlasiyerKodu;
+        u.terminalNo = m_user.TerninalNo;
+        u.siparisGecebilme = m_user.SiparisGecebilme;
+        u.kargoLimitAktif = m_user.KargoLimitAktif;
+        u.durumu = m_user.Durumu;
+        return u;
+    };
+    h.settings = [this] {
+        const TProperties *props = m_window.properties();
+        return props ? OrderSendSettings::from(props->server()) : OrderSendSettings();
+    };
+    h.reloadCustomer = [this] {
+        if (m_hooks.loadCustomer && !m_user.CariKodu.isEmpty())
+            m_hooks.loadCustomer(m_user.CariKodu);
+    };
+    h.overdueWarning = [this] {
+        if (m_hooks.overdueWarning)
+            m_hooks.overdueWarning();
+    };
+    h.showPaymentPage = [this] { showPaymentPage(); };
+    h.openPayment = [this](const QUrl &address, bool external) { openPayment(address, external); };
+    m_orderSend = new BasketOrderSend(m_db, *m_page, h, &m_window);
+}
+
+BasketOrderSend *BasketWiring::orderSend() const
+{
+    return m_orderSend;
+}
+
+bool BasketWiring::takeOrderPaymentMark()
+{
+    return std::exchange(m_orderPaymentMark, false);
+}
+
+void BasketWiring::showPaymentPage()
+{
+    // The page must not make a direct-payment request of its own now.
+    m_orderPaymentMark = true;
+    m_window.showPage(QStringLiteral("tabPos"));
+    if (QAction *pos = m_window.toolAction(QStringLiteral("btnSanalPos"))) {
+        // Pressed, without running its action.
+        const bool blocked = pos->blockSignals(true);
+        pos->setCheckable(true);
+        pos->setChecked(true);
+        pos->blockSignals(blocked);
+    }
+}
+
+void BasketWiring::openPayment(const QUrl &address, bool external)
+{
+    // The system browser for now, whatever SANALPOS_EXTERNAL says.  When the
+    // program's embedded web-page component is in, load `address` into the
+    // payment page's browser here when `external` is false.
+    Q_UNUSED(external);
+    WebBrowserOpen(address.toString(QUrl::FullyEncoded));
 }

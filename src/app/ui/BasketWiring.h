@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+class BasketOrderSend;
 class BasketPage;
+class QUrl;
 class CustomerQuickPanel;
 class Database;
 class OrderEntry;
@@ -34,6 +36,8 @@ public:
         std::function<void(const QString &code)> cardChosen;
         // The program-passive check; false ends the program.
         std::function<bool()> programActive;
+        // VadeKontrol for the current customer ("Sipariş Gönder" runs it).
+        std::function<void()> overdueWarning;
     };
 
     BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks);
@@ -57,8 +61,21 @@ public:
     // the session.
     OrderLineSetup orderLineSetup() const;
 
+    // "Sipariş Gönder" (actHemenSiparis) of the basket page.
+    BasketOrderSend *orderSend() const;
+
+    // The payment page's show handler asks this before it makes a
+    // direct-payment request of its own: true (once) when "Sipariş Gönder"
+    // has just made the payment request and brought the page up.
+    bool takeOrderPaymentMark();
+
 private:
     void installActions();
+    void installOrderSend();
+    // Brings the payment page up for an order that is paid first.
+    void showPaymentPage();
+    // The one place the payment site is opened.
+    void openPayment(const QUrl &address, bool external);
     void chooseOpenBasket(int kind);
     void showPictures(const QString &stokKodu, const QString &stokAdi);
 
@@ -71,4 +88,6 @@ private:
     QPointer<CustomerQuickPanel> m_quickPanel;
     std::unique_ptr<TStokBilgi> m_info;
     std::unique_ptr<OrderEntry> m_entry;
+    QPointer<BasketOrderSend> m_orderSend;
+    bool m_orderPaymentMark = false;
 };

@@ -435,6 +435,10 @@ void ProgramWiring::prepareBasketPage()
         m_window.close();
         return false;
     };
+    hooks.overdueWarning = [this] {
+        if (m_aging)
+            m_aging->VadeKontrol();
+    };
     m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
     m_basket->install(m_searchPage);
     if (const TProperties *p = m_window.properties()) {

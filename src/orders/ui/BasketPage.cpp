@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,13 +120,12 @@ BasketPage::BasketPage(Database &db, Hooks hooks, QWidget *parent)
         }
     });
     notesLayout->addWidget(memNotlar);
-    auto *shipping = new QHBoxLayout;
-    shipping->addWidget(new QLabel(QStringLiteral("Sevkiyat Yeri"), notesBox));
-    cmbSevkiyatYeri = new QComboBox(notesBox);
-    cmbSevkiyatYeri->setObjectName(QStringLiteral("cmbSevkiyatYeri"));
-    shipping->addWidget(cmbSevkiyatYeri, 1);
-    notesLayout->addLayout(shipping);
     bottom->addWidget(notesBox, 1);
+    rdoSevkiyatYeri = new QGroupBox(QStringLiteral("Sevkiyat Yeri"), this);
+    rdoSevkiyatYeri->setObjectName(QStringLiteral("rdoSevkiyatYeri"));
+    (new QVBoxLayout(rdoSevkiyatYeri))->setAlignment(Qt::AlignTop);
+    m_locationGroup = new QButtonGroup(rdoSevkiyatYeri);
+    bottom->addWidget(rdoSevkiyatYeri);
 
     auto *totalsBox = new QGroupBox(QStringLiteral("Alt Toplamlar"), this);
     totalsBox->setObjectName(QStringLiteral("grpAltToplamlar"));
@@ -156,7 +154,7 @@ BasketPage::BasketPage(Database &db, Hooks hooks, QWidget *parent)
     btnSiparisGonder->setObjectName(QStringLiteral("actHemenSiparis"));
     btnSiparisGonder->setEnabled(bool(m_hooks.sendOrder));
     connect(btnSiparisGonder, &QPushButton::clicked, this, [this] {
-        if (m_hooks.sendOrder)
+        if (m_hooks.sendOrder && btnSiparisGonder->isEnabled())
             m_hooks.sendOrder();
     });
     btnSepetSil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"), work);
@@ -218,6 +216,51 @@ void BasketPage::setUserKind(int kullaniciTipi, bool salesman)
     GridSepet->exportAction()->setVisible(kullaniciTipi == 2);
     mnFarkliCariyeAktar->setVisible(salesman);
     GridSepet->setColumnVisible(QStringLiteral("grdv_spt_CepIsk"), salesman);
+}
+
+void BasketPage::setShippingLocations(const QList<ShippingLocation> &locations)
+{
+    for (QAbstractButton *b : m_locationGroup->buttons()) {
+        m_locationGroup->removeButton(b);
+        delete b;
+    }
+    m_locations = locations;
+    for (int i = 0; i < locations.size(); ++i) {
+        auto *choice = new QRadioButton(locations.at(i).caption, rdoSevkiyatYeri);
+        choice->setObjectName(QStringLiteral("rdoSevkiyatYeri_%1").arg(locations.at(i).value));
+        m_locationGroup->addButton(choice, i);
+        rdoSevkiyatYeri->layout()->addWidget(choice);
+    }
+    if (!locations.isEmpty())
+        m_locationGroup->button(0)->setChecked(true);
+}
+
+std::optional<ShippingLocation> BasketPage::shippingLocation() const
+{
+    const int chosen = m_locationGroup->checkedId();
+    if (chosen < 0 || chosen >= m_locations.size())
+        return std::nullopt;
+    return m_locations.at(chosen);
+}
+
+QString BasketPage::notes() const
+{
+    return memNotlar->toPlainText();
+}
+
+void BasketPage::setNotes(const QString &text)
+{
+    memNotlar->setPlainText(text);
+}
+
+void BasketPage::clearNotes()
+{
+    memNotlar->clear();
+}
+
+void BasketPage::setSending(bool sending)
+{
+    btnSiparisGonder->setEnabled(!sending && bool(m_hooks.sendOrder));
 }
 
 void BasketPage::setSidePanel(QWidget *panel)

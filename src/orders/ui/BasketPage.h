@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/BasketProcedures.h"
+#include "orders/OrderProcedures.h"
 
 #include <QColor>
 #include <QWidget>
@@ -10,8 +11,9 @@
 class DataGrid;
 class Database;
 class QAction;
+class QButtonGroup;
 class QCheckBox;
-class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -71,6 +73,20 @@ public:
     bool tumu() const;
     void setTumu(bool tumu);
 
+    // "Sevkiyat Yeri": one choice per location in the order given, the first
+    // chosen; none without locations.
+    void setShippingLocations(const QList<ShippingLocation> &locations);
+    // The chosen location; empty when there is none.
+    std::optional<ShippingLocation> shippingLocation() const;
+
+    // The "Notlar" memo.
+    QString notes() const;
+    void setNotes(const QString &text);
+    void clearNotes();
+
+    // While "Sipariş Gönder" runs its button takes no second press.
+    void setSending(bool sending);
+
     const BasketResult &result() const { return m_result; }
     bool isEmpty() const;
 
@@ -105,7 +121,9 @@ private:
     QCheckBox *chkSepetOnay;
     DataGrid *GridSepet;
     QPlainTextEdit *memNotlar;
-    QComboBox *cmbSevkiyatYeri;
+    QGroupBox *rdoSevkiyatYeri;
+    QButtonGroup *m_locationGroup;
+    QList<ShippingLocation> m_locations;
     QLineEdit *edtBrutTutar;
     QLineEdit *edtIskonto;
     QLineEdit *edtAraToplam;
