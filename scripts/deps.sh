@@ -9,7 +9,7 @@ packages=(
     postgresql postgresql-contrib
     python3-aiosmtpd python3-pyftpdlib python3-openpyxl python3-xlrd
     fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev poppler-utils
-    qt6-webengine-dev
+    qt6-webengine-dev qt6-multimedia-dev
 )
 missing=()
 for p in "${packages[@]}"; do

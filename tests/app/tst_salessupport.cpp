@@ -1,18 +1,28 @@
 #include "../common/ModalDriver.h"
 #include "TestStore.h"
 
+#include "app/MainTimers.h"
 #include "app/ui/SalesSupportWiring.h"
+#include "app/ui/TFormArkaplan.h"
 #include "app/ui/TfrmListeMain.h"
+#include "common/AppState.h"
+#include "common/ui/DataGrid.h"
 #include "common/ui/OperationsPanel.h"
+#include "common/ui/TfrmUyari.h"
 #include "data/Migrations.h"
+#include "orders/ui/ApprovalQueuePage.h"
+#include "orders/ui/BalanceOperationsPage.h"
+#include "orders/ui/ShippingListPage.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
-// The sales-support page: its tool button, its "İşlemler" tab and the staff
-// windows its buttons open.
+// The sales-support page: its tool button, its tabs, the staff windows its
+// buttons open, the approval poll on the main window's timer and the hooks
+// of the order windows.
 class TestSalesSupport : public QObject
 {
     Q_OBJECT
@@ -21,6 +31,15 @@ private slots:
     void pageAndButtons();
     void wordListOpensFromItsButton_data() { TestStore::addBackends(); }
     void wordListOpensFromItsButton();
+    void timerPollsTheQueue_data() { TestStore::addBackends(); }
+    void timerPollsTheQueue();
+    void pausedPollResumes();
+    void approvalsInFrontNeedTheActiveProgram();
+    void orderHooksRunWithoutDimming_data() { TestStore::addBackends(); }
+    void orderHooksRunWithoutDimming();
+    void unsetHookShowsANotice_data() { TestStore::addBackends(); }
+    void unsetHookShowsANotice();
+    void look();
 };
 
 void TestSalesSupport::pageAndButtons()
@@ -31,10 +50,19 @@ void TestSalesSupport::pageAndButtons()
     wiring.install();
     wiring.install();
     QCOMPARE(window.page(QStringLiteral("tabSatisDestek")), wiring.page());
-    QCOMPARE(wiring.tabs()->count(), 1);
-    QCOMPARE(wiring.tabs()->tabText(0), QStringLiteral("İşlemler"));
+    QCOMPARE(wiring.tabs()->count(), 5);
+    QStringList titles;
+    for (int i = 0; i < wiring.tabs()->count(); ++i)
+        titles << wiring.tabs()->tabText(i);
+    QCOMPARE(titles, (QStringList{"İşlemler", "Sipariş Onay", "Sipariş Bakiye İşlemleri", "Sevke Hazır",
+                                  "Sevk Edilemeyen"}));
+    // A desktop alert finds the approvals by this name.
+    QCOMPARE(wiring.tabs()->findChild<QWidget *>(QStringLiteral("tabSiparisOnay")),
+             static_cast<QWidget *>(wiring.approvalQueue()));
     QCOMPARE(wiring.operations()->buttonNames(),
-             (QStringList{"btnMuadil", "btnTamamlayici", "btnRobot"}));
+             (QStringList{"btnMuadil", "btnTamamlayici", "btnRobot", "btnSiparisIrsaliye"}));
+    QCOMPARE(wiring.operations()->button(QStringLiteral("btnSiparisIrsaliye"))->text(),
+             QStringLiteral("Sipariş İrsaliyeleştirme"));
     QCOMPARE(wiring.operations()->button(QStringLiteral("btnMuadil"))->text(), QStringLiteral("Muadil Ürün Tanımlama"));
     QCOMPARE(wiring.operations()->button(QStringLiteral("btnTamamlayici"))->text(),
              QStringLiteral("Tamamlayıcı Ürün Tanımlama"));
@@ -45,7 +73,7 @@ void TestSalesSupport::pageAndButtons()
     wiring.operations()->addButton(QStringLiteral("btnOther"), QStringLiteral("Başka"), [&] { ++pressed; });
     QTest::mouseClick(wiring.operations()->button(QStringLiteral("btnOther")), Qt::LeftButton);
     QCOMPARE(pressed, 1);
-    QCOMPARE(wiring.tabs()->count(), 2);
+    QCOMPARE(wiring.tabs()->count(), 6);
 
     window.showPage(QStringLiteral("tabArama"));
     window.toolAction(QStringLiteral("btnSatisDestek"))->trigger();
@@ -71,6 +99,168 @@ void TestSalesSupport::wordListOpensFromItsButton()
     QCOMPARE(opened, QStringLiteral("TfrmRobot"));
     QVERIFY(inserting);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+void addWaitingOrder(Database &db, const char *customer, const char *kilitli)
+{
+    db.exec(QStringLiteral("INSERT INTO TB_CARISABIT (cari_kod, cari_isim) VALUES (:c, :n)"),
+            {{QStringLiteral("c"), QString::fromLatin1(customer)},
+             {QStringLiteral("n"), QStringLiteral("OTO ") + QString::fromLatin1(customer)}});
+    db.exec(QStringLiteral("INSERT INTO TB_SIPARIS (cari_kodu, kayit_carikodu, kilitli, kilit_aciklama, genel_toplam) "
+                           "VALUES (:c, :c2, :k, 'Vade aşımı', 10)"),
+            {{QStringLiteral("c"), QString::fromLatin1(customer)},
+             {QStringLiteral("c2"), QString::fromLatin1(customer)},
+             {QStringLiteral("k"), QString::fromLatin1(kilitli)}});
+}
+
+} // namespace
+
+void TestSalesSupport::timerPollsTheQueue()
+{
+    DERNOVA_STORE(store);
+    Migrations(store.db()).apply();
+    addWaitingOrder(store.db(), "120.01.001", "H");
+    TfrmListeMain window;
+    SalesSupportWiring wiring(window, store.db());
+    wiring.install();
+    QTimer *timer = window.timers().tmrSiparisOnay;
+    QCOMPARE(timer->interval(), 60000);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(wiring.approvalQueue()->rows().rowCount(), 0);
+    timer->setInterval(10);
+    timer->start();
+    QTRY_COMPARE(wiring.approvalQueue()->rows().rowCount(), 1);
+    timer->stop();
+}
+
+void TestSalesSupport::pausedPollResumes()
+{
+    TfrmListeMain window;
+    Database db;
+    SalesSupportWiring wiring(window, db);
+    wiring.install();
+    QTimer *timer = window.timers().tmrSiparisOnay;
+    // Not switched on: a pause leaves it off.
+    wiring.pausePoll();
+    wiring.resumePoll();
+    QVERIFY(!timer->isActive());
+    timer->start();
+    wiring.pausePoll();
+    wiring.pausePoll();
+    QVERIFY(!timer->isActive());
+    QVERIFY(wiring.isPollPaused());
+    wiring.resumePoll();
+    QVERIFY(!timer->isActive());
+    wiring.resumePoll();
+    QVERIFY(timer->isActive());
+    QVERIFY(!wiring.isPollPaused());
+    // A resume too many changes nothing.
+    wiring.resumePoll();
+    QVERIFY(timer->isActive());
+    timer->stop();
+}
+
+void TestSalesSupport::approvalsInFrontNeedTheActiveProgram()
+{
+    TfrmListeMain window;
+    Database db;
+    SalesSupportWiring wiring(window, db);
+    wiring.install();
+    const bool wasActive = appState().ProgramActive;
+    appState().ProgramActive = true;
+    window.showPage(QStringLiteral("tabSatisDestek"));
+    wiring.tabs()->setCurrentIndex(0);
+    QVERIFY(!wiring.approvalsInFront());
+    wiring.tabs()->setCurrentWidget(wiring.approvalQueue());
+    QVERIFY(wiring.approvalsInFront());
+    appState().ProgramActive = false;
+    QVERIFY(!wiring.approvalsInFront());
+    appState().ProgramActive = true;
+    window.showPage(QStringLiteral("tabArama"));
+    QVERIFY(!wiring.approvalsInFront());
+    appState().ProgramActive = wasActive;
+}
+
+void TestSalesSupport::orderHooksRunWithoutDimming()
+{
+    DERNOVA_STORE(store);
+    Migrations(store.db()).apply();
+    addWaitingOrder(store.db(), "120.01.001", "H");
+    TfrmListeMain window;
+    window.setDimmingBackground(new TFormArkaplan(&window, [] { return true; }));
+    window.installModalHooks();
+    SalesSupportWiring wiring(window, store.db());
+    wiring.install();
+    QList<qint64> opened;
+    QStringList merged;
+    bool dimmedDuringOrder = true;
+    bool dimmedDuringMerge = true;
+    SalesSupportWiring::Hooks hooks;
+    hooks.openOrder = [&](qint64 no) {
+        opened << no;
+        dimmedDuringOrder = window.modalHooksInstalled();
+    };
+    hooks.openMerging = [&](const QString &cari, bool fromLog) {
+        merged << cari + (fromLog ? "+log" : "");
+        dimmedDuringMerge = window.modalHooksInstalled();
+    };
+    wiring.setHooks(hooks);
+    ApprovalQueuePage *queue = wiring.approvalQueue();
+    QVERIFY(queue->reload());
+    queue->grid()->setCurrentRow(0);
+    queue->openCurrent();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!dimmedDuringOrder);
+    QVERIFY(window.modalHooksInstalled());
+    QTest::mouseClick(wiring.operations()->button(QStringLiteral("btnSiparisIrsaliye")), Qt::LeftButton);
+    QCOMPARE(merged, QStringList{QString()});
+    QVERIFY(!dimmedDuringMerge);
+    QVERIFY(window.modalHooksInstalled());
+}
+
+void TestSalesSupport::unsetHookShowsANotice()
+{
+    DERNOVA_STORE(store);
+    Migrations(store.db()).apply();
+    addWaitingOrder(store.db(), "120.01.001", "H");
+    TfrmListeMain window;
+    SalesSupportWiring wiring(window, store.db());
+    wiring.install();
+    ApprovalQueuePage *queue = wiring.approvalQueue();
+    QVERIFY(queue->reload());
+    queue->grid()->setCurrentRow(0);
+    QString shown;
+    whenModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<TfrmUyari *>(modal))
+            shown = box->message();
+        modal->close();
+    });
+    queue->openCurrent();
+    QCOMPARE(shown, SalesSupportWiring::NotReadyMessage);
+}
+
+// The page with a few orders, as a picture for the eye
+// (DERNOVA_SHOT=/tmp/x.png).
+void TestSalesSupport::look()
+{
+    TestStore store(QStringLiteral("sqlite"));
+    QVERIFY(store.available());
+    Migrations(store.db()).apply();
+    addWaitingOrder(store.db(), "120.01.001", "H");
+    addWaitingOrder(store.db(), "120.01.002", "E");
+    TfrmListeMain window;
+    SalesSupportWiring wiring(window, store.db());
+    wiring.install();
+    window.resize(1200, 600);
+    window.show();
+    window.showPage(QStringLiteral("tabSatisDestek"));
+    wiring.tabs()->setCurrentWidget(wiring.approvalQueue());
+    QCOMPARE(wiring.approvalQueue()->rows().rowCount(), 2);
+    const QString shot = qEnvironmentVariable("DERNOVA_SHOT");
+    if (!shot.isEmpty())
+        QVERIFY(window.grab().save(shot));
 }
 
 QTEST_MAIN(TestSalesSupport)

@@ -26,6 +26,19 @@ void ModalDimmer::install()
     m_installed = true;
 }
 
+void ModalDimmer::uninstall()
+{
+    if (!m_installed)
+        return;
+    qApp->removeEventFilter(this);
+    m_installed = false;
+    if (!m_open.isEmpty()) {
+        m_open.clear();
+        if (m_end)
+            m_end();
+    }
+}
+
 bool ModalDimmer::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();

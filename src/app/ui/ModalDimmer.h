@@ -20,6 +20,8 @@ public:
 
     // Starts watching (installs itself as an application event filter).
     void install();
+    // Stops watching; a dimming still shown ends.
+    void uninstall();
     bool isInstalled() const { return m_installed; }
 
     int openModalWindows() const { return int(m_open.size()); }

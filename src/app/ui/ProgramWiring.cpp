@@ -334,7 +334,7 @@ void ProgramWiring::preparePages()
         m_productInfo->install(m_searchPage);
     }
     if (!m_salesSupport) {
-        m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket);
+        m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket, [this] { return m_user.PlasiyerKodu; });
         m_salesSupport->install();
     }
     if (!m_catalogues) {

@@ -1,13 +1,23 @@
 #include "app/ui/SalesSupportWiring.h"
 
+#include "app/MainTimers.h"
 #include "app/ui/TfrmListeMain.h"
+#include "common/AppState.h"
+#include "common/ui/NotificationSound.h"
 #include "common/ui/OperationsPanel.h"
+#include "common/ui/TfrmUyari.h"
+#include "messaging/ui/PopupMessage.h"
+#include "orders/ui/ApprovalQueuePage.h"
+#include "orders/ui/BalanceOperationsPage.h"
+#include "orders/ui/ShippingListPage.h"
 #include "search/ui/TfrmRobot.h"
 #include "search/ui/TfrmStokMuadil.h"
 #include "search/ui/TfrmTamamlayici.h"
 
 #include <QAction>
+#include <QSet>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,11 +31,34 @@ void runModal(QDialog *dialog)
 
 } // namespace
 
-SalesSupportWiring::SalesSupportWiring(TfrmListeMain &window, Database &db)
+const QString SalesSupportWiring::NotReadyMessage = QStringLiteral("Bu işlemin penceresi henüz hazır değil.");
+
+SalesSupportWiring::SalesSupportWiring(TfrmListeMain &window, Database &db, std::function<QString()> salesmanCode)
     : QObject(&window)
     , m_window(window)
     , m_db(db)
+    , m_salesmanCode(std::move(salesmanCode))
 {
+    const auto notReady = [] { MesajGoster(NotReadyMessage, 0); };
+    m_hooks.openOrder = [notReady](qint64) { notReady(); };
+    m_hooks.lockOrders = [notReady](const QList<qint64> &) { notReady(); };
+    m_hooks.transferOrders = [notReady](const QList<qint64> &) { notReady(); };
+    m_hooks.openOrderClosing = [notReady](const QString &) { notReady(); };
+    m_hooks.openMerging = [notReady](const QString &, bool) { notReady(); };
+}
+
+void SalesSupportWiring::setHooks(const Hooks &hooks)
+{
+    if (hooks.openOrder)
+        m_hooks.openOrder = hooks.openOrder;
+    if (hooks.lockOrders)
+        m_hooks.lockOrders = hooks.lockOrders;
+    if (hooks.transferOrders)
+        m_hooks.transferOrders = hooks.transferOrders;
+    if (hooks.openOrderClosing)
+        m_hooks.openOrderClosing = hooks.openOrderClosing;
+    if (hooks.openMerging)
+        m_hooks.openMerging = hooks.openMerging;
 }
 
 SalesSupportWiring::~SalesSupportWiring() = default;
@@ -66,6 +99,7 @@ void SalesSupportWiring::install()
                             [this] { openComplements(); });
     m_operations->addButton(QStringLiteral("btnRobot"), QStringLiteral("Robot Kelime Kayıtları"),
                             [this] { openWordList(); });
+    installOrderTabs();
 
     m_window.addPage(QStringLiteral("tabSatisDestek"), m_page);
     if (QAction *action = m_window.toolAction(QStringLiteral("btnSatisDestek")))
@@ -85,4 +119,118 @@ void SalesSupportWiring::openComplements()
 void SalesSupportWiring::openWordList()
 {
     runModal(new TfrmRobot(m_db, &m_window));
+}
+
+ApprovalQueuePage *SalesSupportWiring::approvalQueue() const
+{
+    return m_approvals;
+}
+
+BalanceOperationsPage *SalesSupportWiring::balanceOperations() const
+{
+    return m_balanceOperations;
+}
+
+ShippingListPage *SalesSupportWiring::readyToShip() const
+{
+    return m_ready;
+}
+
+ShippingListPage *SalesSupportWiring::notShippable() const
+{
+    return m_notShippable;
+}
+
+void SalesSupportWiring::withoutDimming(const std::function<void()> &run)
+{
+    const bool dimming = m_window.modalHooksInstalled();
+    if (dimming)
+        m_window.removeModalHooks();
+    // The hooks come back even when the window fails.
+    struct Restore {
+        TfrmListeMain &window;
+        bool on;
+        ~Restore()
+        {
+            if (on)
+                window.installModalHooks();
+        }
+    } restore{m_window, dimming};
+    run();
+}
+
+bool SalesSupportWiring::approvalsInFront() const
+{
+    return appState().ProgramActive && m_window.currentPageName() == QLatin1String("tabSatisDestek") && m_tabs
+        && m_approvals && m_tabs->currentWidget() == m_approvals;
+}
+
+void SalesSupportWiring::installOrderTabs()
+{
+    QTimer *timer = m_window.timers().tmrSiparisOnay;
+    ApprovalQueuePage::Hooks queue;
+    queue.openOrder = [this](qint64 siparisNo) { withoutDimming([&] { m_hooks.openOrder(siparisNo); }); };
+    queue.lock = [this](const QList<qint64> &orders) { m_hooks.lockOrders(orders); };
+    queue.transfer = [this](const QList<qint64> &orders) { m_hooks.transferOrders(orders); };
+    queue.pollingOn = [timer] { return timer->isActive(); };
+    queue.inFront = [this] { return approvalsInFront(); };
+    queue.playSound = [] { NotificationSound::play(); };
+    queue.alert = [](const QString &text, const QString &count) { PopupMessage::alert(text, count); };
+    m_approvals = new ApprovalQueuePage(m_db, queue);
+    m_tabs->addTab(m_approvals, ApprovalQueuePage::Title);
+    connect(timer, &QTimer::timeout, m_approvals, &ApprovalQueuePage::poll);
+
+    BalanceOperationsPage::Hooks log;
+    log.closer = [this] { return m_salesmanCode ? m_salesmanCode() : QString(); };
+    log.openOrderClosing = [this](const QString &cariKod) { withoutDimming([&] { m_hooks.openOrderClosing(cariKod); }); };
+    log.openMerging = [this](const QString &cariKod) { withoutDimming([&] { m_hooks.openMerging(cariKod, true); }); };
+    m_balanceOperations = new BalanceOperationsPage(m_db, log);
+    m_tabs->addTab(m_balanceOperations, BalanceOperationsPage::Title);
+
+    m_ready = new ShippingListPage(m_db, ShippingListPage::Kind::Ready);
+    m_ready->setRowHook([this](const QString &cariKod) { withoutDimming([&] { m_hooks.openMerging(cariKod, false); }); });
+    m_tabs->addTab(m_ready, ShippingListPage::title(ShippingListPage::Kind::Ready));
+    m_notShippable = new ShippingListPage(m_db, ShippingListPage::Kind::NotShippable);
+    m_tabs->addTab(m_notShippable, ShippingListPage::title(ShippingListPage::Kind::NotShippable));
+
+    // Each list is read the first time its tab is shown; later "Yenile" (and
+    // the poll, for the approvals) reads it again.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, loaded = QSet<QWidget *>()](int index) mutable {
+        QWidget *tab = m_tabs->widget(index);
+        if (!tab || loaded.contains(tab))
+            return;
+        loaded.insert(tab);
+        if (tab == m_approvals)
+            m_approvals->reload();
+        else if (tab == m_balanceOperations)
+            m_balanceOperations->reload();
+        else if (tab == m_ready)
+            m_ready->reload();
+        else if (tab == m_notShippable)
+            m_notShippable->reload();
+    });
+
+    m_operations->addButton(QStringLiteral("btnSiparisIrsaliye"), QStringLiteral("Sipariş İrsaliyeleştirme"), [this] {
+        withoutDimming([&] { m_hooks.openMerging(QString(), false); });
+    });
+}
+
+void SalesSupportWiring::pausePoll()
+{
+    if (m_pauses++ > 0)
+        return;
+    QTimer *timer = m_window.timers().tmrSiparisOnay;
+    m_resumeTimer = timer->isActive();
+    timer->stop();
+}
+
+void SalesSupportWiring::resumePoll()
+{
+    if (m_pauses == 0 || --m_pauses > 0)
+        return;
+    if (!m_resumeTimer)
+        return;
+    m_window.timers().tmrSiparisOnay->start();
+    if (m_approvals)
+        m_approvals->pollIfDue();
 }

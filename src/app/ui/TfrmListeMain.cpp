@@ -365,6 +365,12 @@ void TfrmListeMain::installModalHooks()
         m_modalDimmer->install();
 }
 
+void TfrmListeMain::removeModalHooks()
+{
+    if (m_modalDimmer)
+        m_modalDimmer->uninstall();
+}
+
 bool TfrmListeMain::modalHooksInstalled() const
 {
     return m_modalDimmer && m_modalDimmer->isInstalled();

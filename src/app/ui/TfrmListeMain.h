@@ -92,6 +92,9 @@ public:
     // Starts dimming behind modal dialogs now (the last steps of the start
     // sequence do it).
     void installModalHooks();
+    // Stops dimming behind modal dialogs until installModalHooks() again (for
+    // windows that must show the screen behind them).
+    void removeModalHooks();
     bool modalHooksInstalled() const;
 
     // --- work area --------------------------------------------------------------
