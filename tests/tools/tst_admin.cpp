@@ -8,6 +8,7 @@
 #include "common/IniFile.h"
 #include "data/DbError.h"
 #include "data/Migrations.h"
+#include "orders/SalesSupportProcedures.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -244,6 +245,29 @@ void TestAdmin::createsStoreWithDemoData()
                  .toInt(),
              0);
     QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SEVKTIPI")).toInt() > 0);
+    // The sales-support lists: waiting orders locked with a reason, one
+    // whose transfer failed with its explanation, open log operations of
+    // both kinds, ERP order lines ready to ship and not shippable.
+    const RowSet queue = Procedures::ap_BekleyenSiparis(*db, QVariant());
+    int lockedWithReason = 0;
+    int failed = 0;
+    for (int r = 0; r < queue.rowCount(); ++r) {
+        lockedWithReason += queue.value(r, QStringLiteral("kilitli")).toString() != QLatin1String("H")
+            && !queue.value(r, QStringLiteral("KILIT_SEBEP")).toString().isEmpty();
+        failed += queue.value(r, QStringLiteral("ONAYLANMIS")).toString() == QLatin1String("X")
+            && !queue.value(r, QStringLiteral("HATAACK")).toString().isEmpty();
+    }
+    QCOMPARE(lockedWithReason, 2);
+    QCOMPARE(failed, 1);
+    QVERIFY(Procedures::ap_BekleyenSiparis(*db, QStringLiteral("H")).rowCount() < queue.rowCount());
+    QStringList operations;
+    const RowSet log = Procedures::ap_SiparisBakiyeIslemleri(*db);
+    for (int r = 0; r < log.rowCount(); ++r)
+        operations << log.value(r, QStringLiteral("islem")).toString();
+    QVERIFY(operations.contains(QStringLiteral("IPTAL")));
+    QVERIFY(operations.contains(QStringLiteral("SEVK")));
+    QVERIFY(Procedures::ap_SevkeHazirStok(*db).rowCount() > 0);
+    QVERIFY(Procedures::ap_SevkEdilemeyenStok(*db).rowCount() > 0);
     // The demo pictures are pictures of products, readable as such.
     const RowSet picture = db->query(QStringLiteral("SELECT e.DOSYAADI, e.BILGI FROM TBLEVRAK e "
                                                     "JOIN TBLSTSABIT s ON s.STOK_KODU = e.KOD ORDER BY e.EVRAK_ID"));

@@ -5,6 +5,7 @@
 #include "BulkInserter.h"
 #include "DemoLists.h"
 #include "DemoMessages.h"
+#include "DemoSalesSupport.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -184,6 +185,7 @@ void DemoData::load()
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
         loadOrders();
+        loadDemoSalesSupport(m_db, m_options.seed, m_counts);
         loadBaskets();
         loadComplementGroups();
         loadFollowUps();
