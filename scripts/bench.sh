@@ -2,7 +2,9 @@
 # Runs the search benchmark on stores of one million demo products, then the
 # basket benchmark (a 100-line basket priced by ap_Sepet, basket line writes),
 # the order benchmark (an order from a 100-line basket; 32 terminals placing
-# orders at once on PostgreSQL, with its checks) and the account and aging
+# orders at once on PostgreSQL, with its checks), the time from an order's
+# commit to the approval queue of another terminal showing it (PostgreSQL
+# notifications) and the account and aging
 # benchmark (5,000 customers, one with 20,000 movements):
 #   scripts/bench.sh [FOLDER]          default /tmp/dernova-bench
 # The SQLite store FOLDER/search1m.db is made on the first run and reused.
@@ -25,6 +27,7 @@ psql -h 127.0.0.1 -p "$port" -U dernova -d postgres -qc 'CREATE EXTENSION IF NOT
 build/bin/bench_search --sqlite "$folder/search1m.db" --pg-port "$port" --pg-user dernova
 build/bin/bench_basket --sqlite "$folder/basket100k.db" --pg-port "$port" --pg-user dernova
 build/bin/bench_orders --sqlite "$folder/orders20k.db" --pg-port "$port" --pg-user dernova
+build/bin/bench_notify --pg-port "$port" --pg-user dernova
 build/bin/bench_aging --sqlite "$folder/aging5k.db"
 psql -h 127.0.0.1 -p "$port" -U dernova -d postgres -qc 'CREATE DATABASE dernova_bench_aging' >/dev/null 2>&1 || true
 build/bin/bench_aging --pg-port "$port" --pg-user dernova --pg-database dernova_bench_aging
