@@ -4,6 +4,7 @@
 #include "app/MainTimers.h"
 #include "app/ui/MessagingWiring.h"
 #include "app/ui/SalesSupportWiring.h"
+#include "orders/ui/ApprovalQueuePage.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/DataGrid.h"
@@ -175,9 +176,8 @@ void TestMessagingWiring::alertClickShowsOrderApprovals()
 {
     Database db;
     Window w(db);
-    auto *approvals = new QWidget;
-    approvals->setObjectName(QStringLiteral("tabSiparisOnay"));
-    w.support->tabs()->addTab(approvals, QStringLiteral("Sipariş Onay"));
+    QWidget *approvals = w.support->approvalQueue();
+    QCOMPARE(approvals->objectName(), QStringLiteral("tabSiparisOnay"));
     w.window.showPage(QStringLiteral("tabArama"));
     QPointer<PopupMessage> popup = PopupMessage::alert(QStringLiteral("C1 ÖRNEK OTO"), QStringLiteral("4"));
     QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(20, 20));
