@@ -7,9 +7,12 @@
 
 namespace {
 
+// The PostgreSQL driver's notifications (SQLite's driver reports changes of
+// its own connection's tables instead, which are no messages between
+// terminals).
 QSqlDriver *driverOf(const Database &db)
 {
-    if (!db.isOpen())
+    if (!db.isOpen() || db.backend() != Backend::Postgres)
         return nullptr;
     QSqlDriver *driver = QSqlDatabase::database(db.connectionName(), false).driver();
     return driver && driver->hasFeature(QSqlDriver::EventNotifications) ? driver : nullptr;

@@ -135,7 +135,7 @@ void TestSalesSupportPages::lockedBoxSelects()
     QFETCH(bool, ticked);
     QFETCH(int, rows);
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QCOMPARE(page.objectName(), QStringLiteral("tabSiparisOnay"));
@@ -150,7 +150,7 @@ void TestSalesSupportPages::lockedBoxSelects()
 void TestSalesSupportPages::queueShowsCountAndTotal()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
@@ -170,7 +170,7 @@ void TestSalesSupportPages::queueShowsCountAndTotal()
 void TestSalesSupportPages::lockedOrderCannotBeOpened()
 {
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
@@ -195,7 +195,7 @@ void TestSalesSupportPages::freeOrderOpensAndQueueReloads()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    const OrderNumbers n = fill(db);
+    const OrderNumbers n = SalesSupportFixture::fill(db);
     Calls calls;
     ApprovalQueuePage::Hooks hooks = hooksFor(calls);
     // The dialog transfers the order: it leaves the queue.
@@ -234,7 +234,7 @@ void TestSalesSupportPages::pollFollowsForeground()
     QFETCH(bool, sound);
     QFETCH(bool, message);
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     Calls calls;
     calls.inFront = inFront;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
@@ -254,7 +254,7 @@ void TestSalesSupportPages::pollFollowsForeground()
 void TestSalesSupportPages::failedPollKeepsTheList()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
@@ -271,7 +271,7 @@ void TestSalesSupportPages::failedPollKeepsTheList()
 void TestSalesSupportPages::placedOrderAppears()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     page.show();
@@ -294,7 +294,7 @@ void TestSalesSupportPages::savedOrderArrivesByNotification()
             QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");
         QFAIL(qPrintable(store.error()));
     }
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.listensForOrders());
@@ -323,7 +323,7 @@ void TestSalesSupportPages::savedOrderArrivesByNotification()
 void TestSalesSupportPages::failedTransferCanBeRetried()
 {
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
@@ -343,7 +343,7 @@ void TestSalesSupportPages::failedTransferCanBeRetried()
 void TestSalesSupportPages::selectedOrdersGoToTheHooks()
 {
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
@@ -372,7 +372,7 @@ void TestSalesSupportPages::closingTheLogClosesEveryRow()
     QFETCH(bool, answer);
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    SalesSupportFixture::fill(db);
     BalanceOperationsPage::Hooks hooks;
     hooks.closer = [] { return QStringLiteral("P07"); };
     BalanceOperationsPage page(db, hooks);
@@ -410,7 +410,7 @@ void TestSalesSupportPages::logDoubleClickFollowsTheOperation()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    SalesSupportFixture::fill(db);
     QStringList calls;
     BalanceOperationsPage::Hooks hooks;
     hooks.openOrderClosing = [&](const QString &cari) { calls << "kapama " + cari; };
@@ -431,7 +431,7 @@ void TestSalesSupportPages::logDoubleClickFollowsTheOperation()
 void TestSalesSupportPages::shippingListsAndSums()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     ShippingListPage ready(store.db(), ShippingListPage::Kind::Ready);
     ShippingListPage notShippable(store.db(), ShippingListPage::Kind::NotShippable);
     QStringList merged;

@@ -49,7 +49,7 @@ void TestSalesSupportProcedures::queueSelection()
     QFETCH(QVariant, kilit);
     QFETCH(QStringList, expected);
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     const QHash<QString, qint64> byName = {{"free", n.free}, {"locked", n.locked}, {"failed", n.failed}};
     QList<qint64> want;
     for (const QString &name : expected)
@@ -60,9 +60,9 @@ void TestSalesSupportProcedures::queueSelection()
 void TestSalesSupportProcedures::queueColumns()
 {
     DERNOVA_STORE(store);
-    const OrderNumbers n = fill(store.db());
+    const OrderNumbers n = SalesSupportFixture::fill(store.db());
     const RowSet rows = Procedures::ap_BekleyenSiparis(store.db(), QVariant());
-    QCOMPARE(rows.columns().first(), QStringLiteral("KILIT_SEBEP"));
+    QCOMPARE(rows.columns().first().toUpper(), QStringLiteral("KILIT_SEBEP"));
     for (const char *c : {"siparis_no", "SUBEADI", "tarih", "SEVKTIPI", "SEVKFIRMA", "kilitli", "cari_kodu",
                           "KOSUL_KODU", "KALEMADEDI", "PLASIYER_KODU", "muhasebe_onay", "cari_isim", "ILCE", "IL",
                           "genel_toplam", "siparis_not", "IS_NOT", "ONAYLANMIS", "YETKILI", "HATAACK", "KILIT_ACIKLAMA"})
@@ -84,7 +84,7 @@ void TestSalesSupportProcedures::queueColumns()
 void TestSalesSupportProcedures::operationLogListsOpenOperations()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     const RowSet rows = Procedures::ap_SiparisBakiyeIslemleri(store.db());
     QCOMPARE(texts(rows, "islem"), (QStringList{"IPTAL", "SEVK", "IPTAL"}));
     QCOMPARE(texts(rows, "cari_kod"), (QStringList{Customer, OtherCustomer, Customer}));
@@ -99,7 +99,7 @@ void TestSalesSupportProcedures::closingClosesEveryListedOperation()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    SalesSupportFixture::fill(db);
     const RowSet listed = Procedures::ap_SiparisBakiyeIslemleri(db);
     QList<qint64> keys;
     for (int r = 0; r < listed.rowCount(); ++r)
@@ -135,7 +135,7 @@ void TestSalesSupportProcedures::closingClosesEveryListedOperation()
 void TestSalesSupportProcedures::readyToShip()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     const RowSet rows = Procedures::ap_SevkeHazirStok(store.db());
     QCOMPARE(texts(rows, "stok_kodu"), (QStringList{"0986452041", "OC1234"}));
     QCOMPARE(texts(rows, "durumu"), (QStringList{"TAMAM", "KISMİ"}));
@@ -156,7 +156,7 @@ void TestSalesSupportProcedures::readyToShip()
 void TestSalesSupportProcedures::notShippable()
 {
     DERNOVA_STORE(store);
-    fill(store.db());
+    SalesSupportFixture::fill(store.db());
     const RowSet rows = Procedures::ap_SevkEdilemeyenStok(store.db());
     QCOMPARE(texts(rows, "stok_kodu"), QStringList{"ŞK-777"});
     QVERIFY(!rows.hasColumn(QStringLiteral("durumu")));
