@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #ifdef DERNOVA_HAVE_MULTIMEDIA
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
