@@ -178,7 +178,8 @@ void TestSalesSupport::approvalsInFrontNeedTheActiveProgram()
     appState().ProgramActive = false;
     QVERIFY(!wiring.approvalsInFront());
     appState().ProgramActive = true;
-    window.showPage(QStringLiteral("tabArama"));
+    window.addPage(QStringLiteral("tabBaska"), new QWidget);
+    QVERIFY(window.showPage(QStringLiteral("tabBaska")));
     QVERIFY(!wiring.approvalsInFront());
     appState().ProgramActive = wasActive;
 }
