@@ -127,6 +127,7 @@ ApprovalQueuePage::ApprovalQueuePage(Database &db, Hooks hooks, QWidget *parent)
         column("YETKILI", "Bilgi", 100),
         error,
     });
+    grdSiparisOnay->keepCaptionsReadable();
     // A failed transfer stands out.
     grdSiparisOnay->setRowStyleRule([](const RowSet &rows, int row) {
         CellStyle look;

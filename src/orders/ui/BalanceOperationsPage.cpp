@@ -54,6 +54,7 @@ BalanceOperationsPage::BalanceOperationsPage(Database &db, Hooks hooks, QWidget 
         column("ACIKLAMA", "Not", 200),
         key,
     });
+    grdSiparisBakiyeIslem->keepCaptionsReadable();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdSiparisBakiyeIslem, 1);

@@ -72,6 +72,7 @@ ShippingListPage::ShippingListPage(Database &db, Kind kind, QWidget *parent)
     if (!ready)
         columns << column("stok_satsipmik", "Satıcı Siparişi", 70, ",0.;-,0.");
     m_grid->setColumns(columns);
+    m_grid->keepCaptionsReadable();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
