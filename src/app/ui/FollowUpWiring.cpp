@@ -62,9 +62,6 @@ void FollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTabs)
         if (name == FollowUpPage::Name && appState().SignedIn)
             m_page->refresh();
     });
-    // The order pages are not built yet: "Sipariş" leads to the list meanwhile.
-    if (QAction *siparis = m_window.toolAction(QStringLiteral("btnSiparis")))
-        connect(siparis, &QAction::triggered, this, [this] { m_window.showPage(FollowUpPage::Name); });
 
     if (salesmanTabs) {
         m_checkPage = new FollowUpCheckPage(m_db, [this]() -> std::optional<QString> {
