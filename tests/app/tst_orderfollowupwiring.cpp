@@ -1,10 +1,13 @@
 #include "../orders/OrderFollowUpFixture.h"
 
+#include "app/ui/FollowUpWiring.h"
 #include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/DataGrid.h"
 #include "common/ui/TfrmUyari.h"
+#include "orders/FollowUpList.h"
+#include "orders/ui/FollowUpPage.h"
 #include "orders/ui/OrderFollowUpPage.h"
 #include "orders/ui/SalesmanDeliveryNotesPage.h"
 #include "orders/ui/SalesmanOrderBalancesPage.h"
@@ -97,6 +100,8 @@ private slots:
     void balancesTab();
     void salesmanLists_data() { TestStore::addBackends(); }
     void salesmanLists();
+    void followUpListIsAmongTheOrderPages_data() { TestStore::addBackends(); }
+    void followUpListIsAmongTheOrderPages();
 };
 
 // "Sipariş" shows the order tab with the unapproved orders, the lines follow
@@ -106,7 +111,7 @@ void TestOrderFollowUpWiring::orderTabShowsTheCustomersOrders()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     Window w(db);
     appState().SignedIn = true;
     QAction *siparis = w.window.toolAction(QStringLiteral("btnSiparis"));
@@ -177,7 +182,7 @@ void TestOrderFollowUpWiring::nothingLoadsSignedOut()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     Window w(db);
     appState().SignedIn = false;
     w.window.toolAction(QStringLiteral("btnSiparis"))->trigger();
@@ -193,7 +198,7 @@ void TestOrderFollowUpWiring::balancesTab()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     Window w(db);
     appState().SignedIn = true;
     w.window.toolAction(QStringLiteral("btnSiparis"))->trigger();
@@ -229,7 +234,7 @@ void TestOrderFollowUpWiring::salesmanLists()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     Window w(db);
     appState().SignedIn = true;
     w.user.Plasiyermi = QStringLiteral("E");
@@ -258,6 +263,27 @@ void TestOrderFollowUpWiring::salesmanLists()
     QCOMPARE(notes->grid()->footerValue(QStringLiteral("grdPlsIrsaliyeGENELTOPLAM")), Money::fromInteger(336));
     emit notes->grid()->rowDoubleClicked(0, 1);
     QCOMPARE(w.invoices, QStringList{QStringLiteral("IRS1/120.01.001/2025-05-22/ŞİŞLİ OTO")});
+}
+
+void TestOrderFollowUpWiring::followUpListIsAmongTheOrderPages()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    OrderFollowUpFixture::fill(db);
+    QCOMPARE(FollowUp::add(db, Customer, QStringLiteral("KRT-1"), Money::fromInteger(2)), FollowUp::AddResult::Added);
+    Window w(db);
+    appState().SignedIn = true;
+    auto *followUp = new FollowUpWiring(w.window, db, w.user, {});
+    followUp->install(nullptr, nullptr, w.page()->tabs());
+    QTabWidget *tabs = w.page()->tabs();
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Takip Edilecek Stok Listesi"));
+    QVERIFY(!w.window.page(FollowUpPage::Name));
+    w.window.toolAction(QStringLiteral("btnSiparis"))->trigger();
+    QVERIFY(followUp->page()->grid()->rowSet().isEmpty());
+    tabs->setCurrentWidget(followUp->page());
+    QCOMPARE(followUp->page()->grid()->rowSet().rowCount(), 1);
+    QCOMPARE(followUp->page()->grid()->rowSet().value(0, QStringLiteral("stok_kodu")).toString(), QStringLiteral("KRT-1"));
 }
 
 QTEST_MAIN(TestOrderFollowUpWiring)

@@ -91,7 +91,7 @@ void TestOrderFollowUp::ordersByState_data()
 
 void TestOrderFollowUp::ordersByState()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     QFETCH(QString, customer);
     QFETCH(QString, onay);
     QFETCH(QStringList, orders);
@@ -110,14 +110,14 @@ void TestOrderFollowUp::ordersByState()
 
 void TestOrderFollowUp::unknownStateIsRefused()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Procedures::ap_Siparis(db, Customer, QStringLiteral("S")));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Procedures::ap_SiparisDetay(db, Customer, QString()));
 }
 
 void TestOrderFollowUp::approvedListCarriesTheTransfer()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     const RowSet heads = Procedures::ap_Siparis(db, Customer, QStringLiteral("E"));
     QCOMPARE(heads.rowCount(), 1);
     QCOMPARE(heads.value(0, QStringLiteral("tarih")).toDateTime(), QDateTime(QDate(2025, 5, 20), QTime(9, 0)));
@@ -165,7 +165,7 @@ void TestOrderFollowUp::balancesOfTheDateRange_data()
 // left-out or supplier line, nor one already back in the basket.
 void TestOrderFollowUp::balancesOfTheDateRange()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QStringList, orders);
@@ -178,7 +178,7 @@ void TestOrderFollowUp::balancesOfTheDateRange()
 
 void TestOrderFollowUp::balanceRowValues()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     const RowSet rows = Procedures::ap_MSiparisBak(db, Customer, QDate(2024, 1, 1), QDate(2025, 12, 31));
     const int r = rowOf(rows, QStringLiteral("FISNO"), ErpOrder);
     QVERIFY(r >= 0);
@@ -220,7 +220,7 @@ void TestOrderFollowUp::copyIntoTheBasket()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     QFETCH(QString, plasiyermi);
     QFETCH(QString, plasiyerKodu);
     QFETCH(int, terminal);
@@ -275,7 +275,7 @@ void TestOrderFollowUp::copyOfAnotherCustomersOrderIsRefused()
 {
     DERNOVA_STORE(store);
     Database &db = store.db();
-    fill(db);
+    OrderFollowUpFixture::fill(db);
     OrderCopyCaller caller;
     caller.cariKodu = Customer;
     caller.kayitId = Customer;
@@ -308,7 +308,7 @@ void TestOrderFollowUp::salesmanBalances_data()
 
 void TestOrderFollowUp::salesmanBalances()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     QFETCH(bool, hasSalesman);
     QFETCH(QString, salesman);
     QFETCH(bool, hasBranch);
@@ -353,7 +353,7 @@ void TestOrderFollowUp::salesmanDeliveryNotes_data()
 
 void TestOrderFollowUp::salesmanDeliveryNotes()
 {
-    DERNOVA_SHARED_STORE(m_stores, db, fill);
+    DERNOVA_SHARED_STORE(m_stores, db, OrderFollowUpFixture::fill);
     QFETCH(bool, hasSalesman);
     QFETCH(QString, salesman);
     QFETCH(QStringList, notes);

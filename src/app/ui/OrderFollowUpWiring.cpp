@@ -3,6 +3,7 @@
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/TfrmUyari.h"
+#include "orders/OrderFollowUp.h"
 #include "orders/ui/OrderFollowUpPage.h"
 #include "orders/ui/SalesmanDeliveryNotesPage.h"
 #include "orders/ui/SalesmanOrderBalancesPage.h"
@@ -10,6 +11,7 @@
 #include "session/TProgramUser.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QTabWidget>
 
 OrderFollowUpWiring::OrderFollowUpWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks)
@@ -118,6 +120,19 @@ void OrderFollowUpWiring::customerChanged()
 {
     if (m_page && m_window.currentPageName() == OrderFollowUpPage::Name)
         m_page->refresh();
+}
+
+bool OrderFollowUpWiring::showBalancesWhenAny()
+{
+    if (!m_page || !appState().SignedIn || m_user.CariKodu.isEmpty())
+        return false;
+    OrderBalancesTab *balances = m_page->balances();
+    if (Procedures::ap_MSiparisBak(m_db, m_user.CariKodu, balances->fromDate()->date(), balances->toDate()->date())
+            .isEmpty())
+        return false;
+    m_page->tabs()->setCurrentWidget(balances);
+    showOrders();
+    return true;
 }
 
 void OrderFollowUpWiring::setBalanceWindowHandler(BalanceWindowHandler handler)

@@ -62,6 +62,9 @@ public:
     void showOrders();
     // The current customer changed: the order tab follows when it is showing.
     void customerChanged();
+    // At the start of a run, when the settings ask for it: a customer with
+    // open order balances is shown them on the order tab.  True when shown.
+    bool showBalancesWhenAny();
 
     // Where the balance windows go.  Until a handler is set each of them
     // says that it is not available yet.

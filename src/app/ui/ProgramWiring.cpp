@@ -38,6 +38,7 @@
 #include "lookup/ui/TfrmMusteriBilgi.h"
 #include "orders/ui/BasketGrid.h"
 #include "orders/ui/BasketPage.h"
+#include "orders/ui/OrderFollowUpPage.h"
 #include "reports/ui/SaveToExcel.h"
 #include "search/GridValues.h"
 #include "search/StockInfoProcedures.h"
@@ -95,6 +96,10 @@ void ProgramWiring::install()
     start.restoreSavedProperties = [this] {
         if (m_saved)
             restoreSavedProperties(&m_window, *m_saved);
+    };
+    start.orderBalances = [this] {
+        if (m_orders && m_window.properties() && m_window.properties()->server().SiparisBakiyeGorunsun)
+            m_orders->showBalancesWhenAny();
     };
     start.stokHareketMenu = [this] {
         if (auto *menu = m_window.findChild<QAction *>(QStringLiteral("mmStokHareket")))
@@ -350,13 +355,6 @@ void ProgramWiring::preparePages()
         m_catalogues = new CatalogueWiring(m_window, m_data.dbSirket);
         m_catalogues->install();
     }
-    if (!m_followUp) {
-        m_followUp = new FollowUpWiring(m_window, m_data.dbSirket, m_user, [this](const QString &code, const QString &origin) {
-            if (m_basket)
-                m_basket->SiparisEkle(code, origin);
-        });
-        m_followUp->install(m_searchPage, m_aging->salesmanTabs());
-    }
     if (!m_orders) {
         OrderFollowUpWiring::Hooks hooks;
         hooks.addBalanceToBasket = [this](const QString &stokKodu, const QString &fisNo, Money kalan) {
@@ -377,6 +375,13 @@ void ProgramWiring::preparePages()
         };
         m_orders = new OrderFollowUpWiring(m_window, m_data.dbSirket, m_user, hooks);
         m_orders->install(m_searchPage, m_aging->salesmanTabs());
+    }
+    if (!m_followUp) {
+        m_followUp = new FollowUpWiring(m_window, m_data.dbSirket, m_user, [this](const QString &code, const QString &origin) {
+            if (m_basket)
+                m_basket->SiparisEkle(code, origin);
+        });
+        m_followUp->install(m_searchPage, m_aging->salesmanTabs(), m_orders->page()->tabs());
     }
     if (m_messaging)
         m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);
