@@ -248,8 +248,8 @@ void TestOrderFollowUpWiring::salesmanLists()
     QTest::mouseClick(balances->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
     QCOMPARE(column(balances->grid(), QStringLiteral("fisno")), (QStringList{ErpOrder, "S2", "S5", "S7"}));
     // 6 + 3 + 4 + 1 still to come, worth 420 + 1567.50 + 40 + 10.
-    QCOMPARE(balances->grid()->footerValue(QStringLiteral("grdPlsSiparisBakiyeKALANMIK")), Money::fromInteger(14));
-    QCOMPARE(balances->grid()->footerValue(QStringLiteral("grdPlsSiparisBakiyekalantutar")),
+    QCOMPARE(balances->grid()->footerValue(QStringLiteral("grdPlsSiparisBakiyeKALANMIK")).value_or(Money()), Money::fromInteger(14));
+    QCOMPARE(balances->grid()->footerValue(QStringLiteral("grdPlsSiparisBakiyekalantutar")).value_or(Money()),
              *Money::parse(QStringLiteral("2037.50")));
     // Without a salesman code every customer's.
     w.user.CariPlasiyerKodu.clear();
@@ -260,7 +260,7 @@ void TestOrderFollowUpWiring::salesmanLists()
     SalesmanDeliveryNotesPage *notes = w.wiring->salesmanDeliveryNotes();
     QTest::mouseClick(notes->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
     QCOMPARE(column(notes->grid(), QStringLiteral("FATIRS_NO")), QStringList{"IRS1"});
-    QCOMPARE(notes->grid()->footerValue(QStringLiteral("grdPlsIrsaliyeGENELTOPLAM")), Money::fromInteger(336));
+    QCOMPARE(notes->grid()->footerValue(QStringLiteral("grdPlsIrsaliyeGENELTOPLAM")).value_or(Money()), Money::fromInteger(336));
     emit notes->grid()->rowDoubleClicked(0, 1);
     QCOMPARE(w.invoices, QStringList{QStringLiteral("IRS1/120.01.001/2025-05-22/ŞİŞLİ OTO")});
 }

@@ -27,6 +27,7 @@
 //   G1              YOL-1       supplier order line ('G')
 // Sales delivery notes: IRS1 of 120.01.001 by P01 on 2025-05-22 (ARAS
 // KARGO, 336.00), IRS2 of 120.01.002 by P02 on 2025-05-25; F1 is an invoice.
+// The baskets are empty.
 namespace OrderFollowUpFixture {
 
 using namespace SearchFixture;
@@ -37,6 +38,8 @@ inline void fill(Database &db)
 {
     SearchFixture::fill(db);
     Database::Transaction tx(db);
+    // Empty baskets: what an order brings into one is all there is.
+    db.exec(QStringLiteral("DELETE FROM TB_SEPET"));
     db.exec(QStringLiteral("UPDATE TB_CARISABIT SET PLASIYER_KODU = 'P01', IL = 'İSTANBUL', ILCE = 'ŞİŞLİ' "
                            "WHERE cari_kod = '120.01.001'"));
     db.exec(QStringLiteral("UPDATE TB_CARISABIT SET PLASIYER_KODU = 'P02', IL = 'İSTANBUL', ILCE = 'KADIKÖY' "
