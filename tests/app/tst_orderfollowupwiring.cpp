@@ -214,7 +214,7 @@ void TestOrderFollowUpWiring::balancesTab()
 
     balances->grid()->setCurrentRow(1);
     balances->basketAction()->trigger();
-    QCOMPARE(w.balances, QStringList{QStringLiteral("ŞK-777/") + ErpOrder + QStringLiteral("/6")});
+    QCOMPARE(w.balances, QStringList{QStringLiteral("ŞK-777/") + ErpOrder + QStringLiteral("/6.0000")});
 
     // "Sipariş İşlemleri" reaches the one hook of the balance windows.
     QList<OrderFollowUpWiring::BalanceWindow> opened;

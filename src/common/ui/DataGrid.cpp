@@ -169,7 +169,12 @@ DataGrid::DataGrid(QWidget *parent)
     connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { showDetail(); });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    // The models' last signals while the children go must reach no detail
+    // grid any more.
+    m_detail = nullptr;
+}
 
 void DataGrid::setColumns(QList<GridColumn> columns)
 {
