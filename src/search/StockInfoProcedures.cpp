@@ -2,20 +2,13 @@
 
 #include "common/Format.h"
 #include "data/Database.h"
+#include "search/OpenOrderLines.h"
 #include "search/ProductRows.h"
 
 namespace {
 
-// An open ERP order line: not closed, not a 'P' line, and not yet delivered
-// in full (by the second quantity when L_YEDEK9 is -1).
-const QString kOpenLine = QStringLiteral(
-    "l.STHAR_HTUR = 'H' AND COALESCE(l.C_YEDEK6, '') <> 'P' AND ("
-    "((l.STHAR_GCMIK > l.FIRMA_DOVTUT OR l.STHAR_MALFISK <> l.FIRMA_DOVMAL) AND l.L_YEDEK9 <> -1) OR "
-    "((l.STHAR_GCMIK2 <> l.FIRMA_DOVTUT OR l.KKMALF <> l.FIRMA_DOVMAL) AND l.L_YEDEK9 = -1))");
-
-// What is still to come on an open line.
-const QString kOpenQuantity = QStringLiteral(
-    "CASE WHEN l.L_YEDEK9 = -1 THEN l.STHAR_GCMIK2 - l.FIRMA_DOVTUT ELSE l.STHAR_GCMIK - l.FIRMA_DOVTUT END");
+const QString kOpenLine = OpenOrderLines::condition();
+const QString kOpenQuantity = OpenOrderLines::quantity();
 
 enum class Branches { All, MainOnly };
 

@@ -208,7 +208,7 @@ void TestFollowUpWiring::searchMenuAddsToTheList()
     QVERIFY(!QApplication::activeModalWidget());
 
     // The list page shows it; a double-click hands it to the order-line entry.
-    w.window.toolAction(QStringLiteral("btnSiparis"))->trigger();
+    w.window.showPage(FollowUpPage::Name);
     QCOMPARE(w.window.currentPageName(), FollowUpPage::Name);
     const RowSet &list = w.wiring->page()->grid()->rowSet();
     QCOMPARE(codes(list), QStringList{"KRT-1"});

@@ -124,7 +124,111 @@ private slots:
     void columnsBuiltAtRunTime();
     void listsFilledFromData();
     void captionsStayReadable();
+    void detailFollowsTheCurrentRow_data();
+    void detailFollowsTheCurrentRow();
+    void detailLinkEnds();
 };
+
+namespace {
+
+RowSet masterRows()
+{
+    RowSet rows({QStringLiteral("siparis_no"), QStringLiteral("tarih")});
+    rows.addRow({qlonglong(7), QStringLiteral("01.06.2025")});
+    rows.addRow({qlonglong(3), QStringLiteral("02.06.2025")});
+    rows.addRow({qlonglong(9), QStringLiteral("03.06.2025")});
+    return rows;
+}
+
+// Keys as text on one side and numbers on the other, as two statements may
+// hand them back.
+RowSet detailRows()
+{
+    RowSet rows({QStringLiteral("SIPARIS_NO"), QStringLiteral("stok_kodu")});
+    rows.addRow({QStringLiteral("3"), QStringLiteral("B-1")});
+    rows.addRow({QStringLiteral("7"), QStringLiteral("A-1")});
+    rows.addRow({QStringLiteral("3"), QStringLiteral("B-2")});
+    rows.addRow({QStringLiteral("7"), QStringLiteral("A-2")});
+    rows.addRow({QStringLiteral("3"), QStringLiteral("B-3")});
+    return rows;
+}
+
+QStringList codes(const DataGrid &grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid.rowSet().rowCount(); ++r)
+        out << grid.rowSet().value(r, QStringLiteral("stok_kodu")).toString();
+    return out;
+}
+
+} // namespace
+
+void tst_DataGrid::detailFollowsTheCurrentRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("first") << 0 << QStringList{"A-1", "A-2"};
+    QTest::newRow("second, in their order") << 1 << QStringList{"B-1", "B-2", "B-3"};
+    QTest::newRow("an order without lines") << 2 << QStringList();
+    QTest::newRow("no current row") << -1 << QStringList();
+}
+
+void tst_DataGrid::detailFollowsTheCurrentRow()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, lines);
+    DataGrid master;
+    DataGrid detail;
+    master.setColumns({{.name = QStringLiteral("colNo"), .field = QStringLiteral("siparis_no"),
+                        .caption = QStringLiteral("Siparis No")}});
+    detail.setColumns({{.name = QStringLiteral("colKod"), .field = QStringLiteral("stok_kodu"),
+                        .caption = QStringLiteral("Stok Kodu")}});
+    master.setDetailGrid(&detail, QStringLiteral("siparis_no"), QStringLiteral("SIPARIS_NO"));
+    QCOMPARE(master.detailGrid(), &detail);
+    master.setRowSet(masterRows());
+    master.setDetailRows(detailRows());
+    // New master rows bring their first row forward with its lines.
+    QCOMPARE(master.currentRow(), 0);
+    QCOMPARE(codes(detail), (QStringList{"A-1", "A-2"}));
+    QCOMPARE(detail.columns().size(), 1);
+
+    master.setCurrentRow(row);
+    QCOMPARE(codes(detail), lines);
+    QCOMPARE(codes(detail), [&] {
+        QStringList out;
+        const RowSet of = master.detailRowsOf(row);
+        for (int r = 0; r < of.rowCount(); ++r)
+            out << of.value(r, QStringLiteral("stok_kodu")).toString();
+        return out;
+    }());
+
+    // Sorting the master keeps each order with its own lines.
+    master.setSortable(true);
+    master.sortByColumn(0, Qt::AscendingOrder);
+    master.setCurrentRow(0); // order 3 now
+    QCOMPARE(codes(detail), (QStringList{"B-1", "B-2", "B-3"}));
+}
+
+void tst_DataGrid::detailLinkEnds()
+{
+    DataGrid master;
+    DataGrid detail;
+    master.setColumns({{.name = QStringLiteral("colNo"), .field = QStringLiteral("siparis_no"),
+                        .caption = QStringLiteral("Siparis No")}});
+    master.setDetailGrid(&detail, QStringLiteral("siparis_no"), QStringLiteral("SIPARIS_NO"));
+    master.setRowSet(masterRows());
+    master.setDetailRows(detailRows());
+    QCOMPARE(codes(detail), (QStringList{"A-1", "A-2"}));
+    master.setDetailGrid(nullptr, {}, {});
+    QCOMPARE(master.detailGrid(), nullptr);
+    master.setCurrentRow(1);
+    QCOMPARE(codes(detail), (QStringList{"A-1", "A-2"}));
+    // Empty master rows leave the detail empty.
+    master.setDetailGrid(&detail, QStringLiteral("siparis_no"), QStringLiteral("SIPARIS_NO"));
+    master.setRowSet(RowSet());
+    QCOMPARE(master.currentRow(), -1);
+    QVERIFY(detail.rowSet().isEmpty());
+}
 
 void tst_DataGrid::captionsStayReadable()
 {

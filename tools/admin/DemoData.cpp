@@ -4,6 +4,7 @@
 
 #include "BulkInserter.h"
 #include "DemoLists.h"
+#include "DemoFollowUp.h"
 #include "DemoMessages.h"
 #include "DemoSalesSupport.h"
 #include "DemoPicture.h"
@@ -185,6 +186,8 @@ void DemoData::load()
         for (const IndexDefinition &index : indexes)
             m_db.executeScript(index.definition);
         loadOrders();
+        loadDemoFollowUp(m_db, m_options.seed, m_options.today.isValid() ? m_options.today : QDate::currentDate(),
+                         m_counts);
         loadDemoSalesSupport(m_db, m_options.seed, m_counts);
         loadBaskets();
         loadComplementGroups();

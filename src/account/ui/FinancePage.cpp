@@ -439,27 +439,31 @@ void FinancePage::movementDoubleClicked(int row, int column)
     }
     case MovementAction::Invoice: {
         const FinanceUser u = user();
-        const InvoiceRequest request{action.belgeNo, u.cariKodu, action.tarih, u.cariIsim};
-        if (m_hooks.openInvoice) {
-            m_hooks.openInvoice(request);
-            return;
-        }
-        TFrmFaturaDetay::Hooks h;
-        h.printReport = m_hooks.printReport;
-        h.openUrl = m_hooks.openUrl;
-        h.message = m_hooks.message;
-        h.eBelgePortal = m_settings.eBelgePortal;
-        h.musteriId = m_settings.musteriId;
-        h.firmaUnvan = m_settings.firmaUnvan;
-        TFrmFaturaDetay dialog(m_db, h, window());
-        dialog.FaturaNo = request.faturaNo;
-        dialog.CariKodu = request.cariKodu;
-        dialog.fTarih = request.tarih.startOfDay();
-        dialog.setCustomerName(request.cariIsim);
-        dialog.exec();
+        openInvoice({action.belgeNo, u.cariKodu, action.tarih, u.cariIsim});
         return;
     }
     }
+}
+
+void FinancePage::openInvoice(const InvoiceRequest &request)
+{
+    if (m_hooks.openInvoice) {
+        m_hooks.openInvoice(request);
+        return;
+    }
+    TFrmFaturaDetay::Hooks h;
+    h.printReport = m_hooks.printReport;
+    h.openUrl = m_hooks.openUrl;
+    h.message = m_hooks.message;
+    h.eBelgePortal = m_settings.eBelgePortal;
+    h.musteriId = m_settings.musteriId;
+    h.firmaUnvan = m_settings.firmaUnvan;
+    TFrmFaturaDetay dialog(m_db, h, window());
+    dialog.FaturaNo = request.faturaNo;
+    dialog.CariKodu = request.cariKodu;
+    dialog.fTarih = request.tarih.startOfDay();
+    dialog.setCustomerName(request.cariIsim);
+    dialog.exec();
 }
 
 QWidget *FinancePage::tab(const QString &name) const

@@ -112,6 +112,9 @@ public:
     void tabBankaHesaplariShow();
     // A double-click on a movement cell, by grid column position.
     void movementDoubleClicked(int row, int column);
+    // The invoice detail of one document (an invoice or a delivery note)
+    // with the page's settings; the openInvoice hook instead when set.
+    void openInvoice(const InvoiceRequest &request);
 
     QTabWidget *pages() const { return pgcFinans; }
     QWidget *tab(const QString &name) const;

@@ -7,6 +7,7 @@
 #include "orders/FollowUpList.h"
 #include "orders/ui/FollowUpCheckPage.h"
 #include "orders/ui/FollowUpPage.h"
+#include "orders/ui/OrderFollowUpPage.h"
 #include "orders/ui/TfrmTakipListesi.h"
 #include "orders/ui/TfrmTakipListesiEkle.h"
 #include "search/ui/SearchPage.h"
@@ -35,7 +36,7 @@ FollowUpCheckPage *FollowUpWiring::checkPage() const
     return m_checkPage;
 }
 
-void FollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTabs)
+void FollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTabs, QTabWidget *orderTabs)
 {
     if (m_page)
         return;
@@ -57,14 +58,25 @@ void FollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTabs)
             m_orderEntry(code, QStringLiteral("liste"));
     };
     m_page = new FollowUpPage(m_db, hooks);
-    m_window.addPage(FollowUpPage::Name, m_page);
-    connect(&m_window, &TfrmListeMain::pageShown, this, [this](const QString &name) {
-        if (name == FollowUpPage::Name && appState().SignedIn)
-            m_page->refresh();
-    });
-    // The order pages are not built yet: "Sipariş" leads to the list meanwhile.
-    if (QAction *siparis = m_window.toolAction(QStringLiteral("btnSiparis")))
-        connect(siparis, &QAction::triggered, this, [this] { m_window.showPage(FollowUpPage::Name); });
+    if (orderTabs) {
+        // Among the order pages: read when its tab comes to the front, and
+        // when the order page is shown with it in front.
+        orderTabs->addTab(m_page, QStringLiteral("Takip Edilecek Stok Listesi"));
+        connect(orderTabs, &QTabWidget::currentChanged, this, [this] {
+            if (listShowing() && appState().SignedIn)
+                m_page->refresh();
+        });
+        connect(&m_window, &TfrmListeMain::pageShown, this, [this, orderTabs](const QString &name) {
+            if (name == OrderFollowUpPage::Name && orderTabs->currentWidget() == m_page && appState().SignedIn)
+                m_page->refresh();
+        });
+    } else {
+        m_window.addPage(FollowUpPage::Name, m_page);
+        connect(&m_window, &TfrmListeMain::pageShown, this, [this](const QString &name) {
+            if (name == FollowUpPage::Name && appState().SignedIn)
+                m_page->refresh();
+        });
+    }
 
     if (salesmanTabs) {
         m_checkPage = new FollowUpCheckPage(m_db, [this]() -> std::optional<QString> {
@@ -80,12 +92,17 @@ void FollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTabs)
         connect(check, &QAction::triggered, this, [this] { checkArrivals(false); });
 }
 
+bool FollowUpWiring::listShowing() const
+{
+    return m_page && m_page->isVisible();
+}
+
 void FollowUpWiring::addToList(const QString &stokKodu, const QString &stokAdi)
 {
     if (stokKodu.isEmpty() || m_user.CariKodu.isEmpty())
         return;
     TfrmTakipListesiEkle dialog(m_db, m_user.CariKodu, stokKodu, stokAdi, {}, &m_window);
-    if (dialog.exec() == QDialog::Accepted && m_page && m_window.currentPageName() == FollowUpPage::Name)
+    if (dialog.exec() == QDialog::Accepted && listShowing())
         m_page->refresh();
 }
 
@@ -114,13 +131,13 @@ void FollowUpWiring::checkArrivals(bool fromTimer)
         return;
     TfrmTakipListesi dialog(m_db, writer(), rows, {}, &m_window);
     dialog.exec();
-    if (m_page && m_window.currentPageName() == FollowUpPage::Name)
+    if (listShowing())
         m_page->refresh();
 }
 
 void FollowUpWiring::customerChanged()
 {
-    if (m_page && appState().SignedIn && m_window.currentPageName() == FollowUpPage::Name)
+    if (listShowing() && appState().SignedIn)
         m_page->refresh();
 }
 

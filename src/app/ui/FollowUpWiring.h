@@ -30,8 +30,9 @@ public:
     FollowUpWiring(TfrmListeMain &window, Database &db, TProgramUser &user, OrderEntry orderEntry);
 
     // `salesmanTabs` receives "Takip Listesi Kontrol"; without it the page
-    // is left out.
-    void install(SearchPage *searchPage, QTabWidget *salesmanTabs);
+    // is left out.  The list page goes among the order pages `orderTabs`;
+    // without them it is a page of the main window of its own.
+    void install(SearchPage *searchPage, QTabWidget *salesmanTabs, QTabWidget *orderTabs = nullptr);
 
     // "Takip Listesine Ekle" for a row of a product grid.
     void addToList(const QString &stokKodu, const QString &stokAdi);
@@ -50,6 +51,9 @@ public:
     BasketLine writer() const;
 
 private:
+    // The list page is on screen.
+    bool listShowing() const;
+
     TfrmListeMain &m_window;
     Database &m_db;
     TProgramUser &m_user;

@@ -11,6 +11,7 @@
 #include "app/ui/FinanceWiring.h"
 #include "app/ui/FollowUpWiring.h"
 #include "app/ui/MessagingWiring.h"
+#include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -37,6 +38,7 @@
 #include "lookup/ui/TfrmMusteriBilgi.h"
 #include "orders/ui/BasketGrid.h"
 #include "orders/ui/BasketPage.h"
+#include "orders/ui/OrderFollowUpPage.h"
 #include "reports/ui/SaveToExcel.h"
 #include "search/GridValues.h"
 #include "search/StockInfoProcedures.h"
@@ -94,6 +96,10 @@ void ProgramWiring::install()
     start.restoreSavedProperties = [this] {
         if (m_saved)
             restoreSavedProperties(&m_window, *m_saved);
+    };
+    start.orderBalances = [this] {
+        if (m_orders && m_window.properties() && m_window.properties()->server().SiparisBakiyeGorunsun)
+            m_orders->showBalancesWhenAny();
     };
     start.stokHareketMenu = [this] {
         if (auto *menu = m_window.findChild<QAction *>(QStringLiteral("mmStokHareket")))
@@ -294,6 +300,8 @@ void ProgramWiring::customerChanged(const QString &previous)
         m_finance->clearAccountMovements();
     if (m_followUp && m_user.CariKodu != previous)
         m_followUp->customerChanged();
+    if (m_orders && m_user.CariKodu != previous)
+        m_orders->customerChanged();
     if (!m_searchPage || m_user.CariKodu == previous || m_window.currentPageName() == QLatin1String("tabSepet"))
         return;
     if (m_searchPage->hasCriteria())
@@ -347,12 +355,33 @@ void ProgramWiring::preparePages()
         m_catalogues = new CatalogueWiring(m_window, m_data.dbSirket);
         m_catalogues->install();
     }
+    if (!m_orders) {
+        OrderFollowUpWiring::Hooks hooks;
+        hooks.addBalanceToBasket = [this](const QString &stokKodu, const QString &fisNo, Money kalan) {
+            return m_basket && m_basket->page() && m_basket->page()->addOrderBalance(stokKodu, fisNo, kalan);
+        };
+        hooks.addToFollowUp = [this](const QString &stokKodu, const QString &stokAdi) {
+            if (m_followUp)
+                m_followUp->addToList(stokKodu, stokAdi);
+        };
+        hooks.basketChanged = [this] {
+            if (m_basket)
+                m_basket->customerChanged();
+        };
+        hooks.openInvoice = [this](const QString &fatirsNo, const QString &cariKodu, const QDate &tarih,
+                                   const QString &cariIsim) {
+            if (m_finance && m_finance->page())
+                m_finance->page()->openInvoice({fatirsNo, cariKodu, tarih, cariIsim});
+        };
+        m_orders = new OrderFollowUpWiring(m_window, m_data.dbSirket, m_user, hooks);
+        m_orders->install(m_searchPage, m_aging->salesmanTabs());
+    }
     if (!m_followUp) {
         m_followUp = new FollowUpWiring(m_window, m_data.dbSirket, m_user, [this](const QString &code, const QString &origin) {
             if (m_basket)
                 m_basket->SiparisEkle(code, origin);
         });
-        m_followUp->install(m_searchPage, m_aging->salesmanTabs());
+        m_followUp->install(m_searchPage, m_aging->salesmanTabs(), m_orders->page()->tabs());
     }
     if (m_messaging)
         m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);

@@ -14,6 +14,7 @@ class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
 class MessagingWiring;
+class OrderFollowUpWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -87,5 +88,6 @@ private:
     QPointer<SalesSupportWiring> m_salesSupport;
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
+    QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
 };

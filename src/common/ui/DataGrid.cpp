@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QKeyEvent>
@@ -156,9 +157,24 @@ DataGrid::DataGrid(QWidget *parent)
             header->setSortIndicator(-1, Qt::AscendingOrder);
     });
     m_footer->hide();
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showDetail(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_detail)
+            return;
+        if (m_model->rowCount() > 0)
+            setCurrentRow(0);
+        showDetail();
+    });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { showDetail(); });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    // The models' last signals while the children go must reach no detail
+    // grid any more.
+    m_detail = nullptr;
+}
 
 void DataGrid::setColumns(QList<GridColumn> columns)
 {
@@ -500,6 +516,54 @@ void DataGrid::setCurrentRow(int row)
     }
     setCurrentIndex(m_model->index(row, qMax(column, 0)));
     scrollTo(currentIndex());
+}
+
+void DataGrid::setDetailGrid(DataGrid *detail, const QString &masterKey, const QString &detailKey)
+{
+    m_detail = detail;
+    m_masterKey = masterKey;
+    m_detailKey = detailKey;
+    if (m_detail && currentRow() < 0 && m_model->rowCount() > 0)
+        setCurrentRow(0);
+    showDetail();
+}
+
+DataGrid *DataGrid::detailGrid() const
+{
+    return m_detail;
+}
+
+void DataGrid::setDetailRows(RowSet rows)
+{
+    m_detailRows = std::move(rows);
+    showDetail();
+}
+
+const RowSet &DataGrid::detailRows() const
+{
+    return m_detailRows;
+}
+
+RowSet DataGrid::detailRowsOf(int row) const
+{
+    RowSet out(m_detailRows.columns());
+    const RowSet &master = m_model->rowSet();
+    const int masterColumn = master.columnIndex(m_masterKey);
+    const int detailColumn = m_detailRows.columnIndex(m_detailKey);
+    if (row < 0 || row >= master.rowCount() || masterColumn < 0 || detailColumn < 0)
+        return out;
+    const QString key = master.value(row, masterColumn).toString();
+    for (int r = 0; r < m_detailRows.rowCount(); ++r) {
+        if (m_detailRows.value(r, detailColumn).toString() == key)
+            out.addRow(m_detailRows.row(r));
+    }
+    return out;
+}
+
+void DataGrid::showDetail()
+{
+    if (m_detail)
+        m_detail->setRowSet(detailRowsOf(currentRow()));
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)

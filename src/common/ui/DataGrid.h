@@ -4,6 +4,7 @@
 #include "common/ui/GridColumn.h"
 #include "common/ui/GridExportData.h"
 
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -133,6 +134,23 @@ public:
     int currentRow() const;
     void setCurrentRow(int row);
 
+    // Master and detail: `detail` shows those of the detail rows whose
+    // `detailKey` equals `masterKey` of this grid's current row, and follows
+    // the current row; new master rows make their first row current.  The
+    // detail grid keeps its own columns.  Keys are compared as text; a null
+    // `detail` ends the link.
+    //
+    //   orders->setDetailGrid(lines, "siparis_no", "siparis_no");
+    //   orders->setRowSet(headers);
+    //   orders->setDetailRows(allLines);
+    void setDetailGrid(DataGrid *detail, const QString &masterKey, const QString &detailKey);
+    DataGrid *detailGrid() const;
+    // The detail rows of every master row.
+    void setDetailRows(RowSet rows);
+    const RowSet &detailRows() const;
+    // The detail rows of one master row, in their order (no row for -1).
+    RowSet detailRowsOf(int row) const;
+
 signals:
     // Double-click on a cell: its row and grid column.
     void rowDoubleClicked(int row, int column);
@@ -149,6 +167,7 @@ private:
     void applyColumns();
     void fitColumnsToCaptions();
     void updateFooter();
+    void showDetail();
 
     RowSetModel *m_ownRows;
     GridModel *m_model;
@@ -158,4 +177,8 @@ private:
     QWidget *m_footer;
     std::function<void(const GridExportData &)> m_exportHandler;
     bool m_fitCaptions = false;
+    QPointer<DataGrid> m_detail;
+    QString m_masterKey;
+    QString m_detailKey;
+    RowSet m_detailRows;
 };
