@@ -11,6 +11,7 @@
 #include "app/ui/FinanceWiring.h"
 #include "app/ui/FollowUpWiring.h"
 #include "app/ui/MessagingWiring.h"
+#include "app/ui/PosWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -51,6 +52,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QUrl>
 
 ProgramWiring::ProgramWiring(TfrmListeMain &window, TDataListeModul &data, DernovaApplication &app)
     : QObject(&window)
@@ -65,6 +67,11 @@ ProgramWiring::~ProgramWiring() = default;
 FinanceWiring *ProgramWiring::finance() const
 {
     return m_finance;
+}
+
+PosWiring *ProgramWiring::pos() const
+{
+    return m_pos;
 }
 
 void ProgramWiring::install()
@@ -356,6 +363,11 @@ void ProgramWiring::preparePages()
     }
     if (m_messaging)
         m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);
+    if (!m_pos) {
+        m_pos = new PosWiring(m_window, m_data.dbSirket, m_user,
+                              [this] { return m_basket && m_basket->takeOrderPaymentMark(); });
+        m_pos->install(m_aging->salesmanTabs());
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }
@@ -439,6 +451,14 @@ void ProgramWiring::prepareBasketPage()
         if (m_aging)
             m_aging->VadeKontrol();
     };
+    hooks.showPaymentPage = [this] {
+        if (m_pos)
+            m_pos->showPaymentPage();
+    };
+    hooks.openPayment = [this](const QUrl &address, bool external) {
+        if (m_pos)
+            m_pos->openPayment(address, external);
+    };
     m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
     m_basket->install(m_searchPage);
     if (const TProperties *p = m_window.properties()) {
@@ -496,6 +516,8 @@ void ProgramWiring::showSearchPage()
 void ProgramWiring::finishPages()
 {
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    if (m_pos)
+        m_pos->DigerSanalPos();
     if (m_aging) {
         m_aging->VadeKontrol();
         m_aging->CekSenetUyari();

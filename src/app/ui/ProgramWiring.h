@@ -14,6 +14,7 @@ class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
 class MessagingWiring;
+class PosWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -44,6 +45,8 @@ public:
     const TerminalRights &rights() const { return m_rights; }
     // The finance area (the aging area reaches the statement and its page here).
     FinanceWiring *finance() const;
+    // The virtual POS area.
+    PosWiring *pos() const;
 
 private:
     void installErrorCapture();
@@ -88,4 +91,5 @@ private:
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
     QPointer<MessagingWiring> m_messaging;
+    QPointer<PosWiring> m_pos;
 };
