@@ -5,6 +5,7 @@
 #include "BulkInserter.h"
 #include "DemoLists.h"
 #include "DemoMessages.h"
+#include "DemoPayments.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -189,6 +190,7 @@ void DemoData::load()
         loadFollowUps();
         loadCatalogues();
         loadDemoMessages(m_db, m_options.seed, m_counts);
+        loadDemoPayments(m_db, m_options.seed, m_counts);
         loadHistory();
         tx.commit();
     }

@@ -125,7 +125,8 @@ SanalPosPage::SanalPosPage(Database &db, Hooks hooks, QWidget *parent)
     m_pages->addTab(m_tabMakbuz, QStringLiteral("Pos Makbuzları"));
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_bringing && isVisible())
+        // Only a page the user can see runs its show handler.
+        if (isVisible())
             innerPageShown(index);
     });
 }
@@ -154,10 +155,11 @@ void SanalPosPage::bringPaymentPage()
 
 void SanalPosPage::showReceiptPage()
 {
-    if (m_pages->currentWidget() == m_tabMakbuz)
-        tabPosMakbuzShow();
-    else
+    {
+        const QSignalBlocker blocker(m_pages);
         m_pages->setCurrentWidget(m_tabMakbuz);
+    }
+    tabPosMakbuzShow();
 }
 
 void SanalPosPage::applyExternal(bool external)

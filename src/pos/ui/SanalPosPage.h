@@ -64,7 +64,7 @@ public:
     // "Sanal Pos İşlem" in front without running its show handler (the
     // caller runs tabPosShow itself).
     void bringPaymentPage();
-    // "Pos Makbuzları" in front (it loads through its show handler).
+    // "Pos Makbuzları" in front, loaded anew.
     void showReceiptPage();
 
     // tabPosShow: the direct payment request and its address.  Store errors
@@ -109,5 +109,4 @@ private:
     QAction *m_receiptAction;
     QString m_url2;
     qint64 m_lastPayment = 0;
-    bool m_bringing = false;
 };
