@@ -26,12 +26,19 @@ QDateTime timeValue(const QVariant &value)
     return t;
 }
 
-// A time bound as the store compares it.
-QVariant timeParam(const Database &db, const QDateTime &t)
+// A time bound, passed as the wall-clock text the store keeps (SQLite) or
+// reads as a time stamp without a zone (PostgreSQL), so that no time-zone
+// conversion of the driver moves it.
+QVariant timeParam(const QDateTime &t)
 {
-    if (db.backend() == Backend::Sqlite)
-        return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t;
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The SQL of a bound time parameter.
+QString timeBound(const Database &db, const char *name)
+{
+    const QString param = u':' + QLatin1String(name);
+    return db.backend() == Backend::Postgres ? QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(param) : param;
 }
 
 enum class Kind { Text, Time, Amount, Integer };
@@ -138,11 +145,12 @@ RowSet ap_SanalPOSOdeme(Database &db, const QString &plasiyerKodu, const QDate &
         QStringLiteral("SELECT c.cari_kod, c.cari_isim, c.PLASIYER_KODU, i.ISLEMTARIHI, i.BANKAADI, i.TAKSITSAYISI, "
                        "i.KARTUZERINDEKIISIM, i.IS3D, i.TUTAR "
                        "FROM TB_SANALPOS_ISLEM i JOIN TB_CARISABIT c ON c.cari_kod = i.CARI_KOD "
-                       "WHERE c.PLASIYER_KODU = :pls AND i.ISLEMTARIHI >= :bas AND i.ISLEMTARIHI < :bit "
-                       "ORDER BY i.ISLEMTARIHI, i.ISLEM_ID"),
+                       "WHERE c.PLASIYER_KODU = :pls AND i.ISLEMTARIHI >= %1 AND i.ISLEMTARIHI < %2 "
+                       "ORDER BY i.ISLEMTARIHI, i.ISLEM_ID")
+            .arg(timeBound(db, "bas"), timeBound(db, "bit")),
         {{QStringLiteral("pls"), plasiyerKodu.trimmed()},
-         {QStringLiteral("bas"), timeParam(db, QDateTime(baslama, QTime(0, 0)))},
-         {QStringLiteral("bit"), timeParam(db, QDateTime(bitis.addDays(1), QTime(0, 0)))}});
+         {QStringLiteral("bas"), timeParam(QDateTime(baslama, QTime(0, 0)))},
+         {QStringLiteral("bit"), timeParam(QDateTime(bitis.addDays(1), QTime(0, 0)))}});
     return typed(raw, {{"cari_kod", Kind::Text}, {"cari_isim", Kind::Text}, {"PLASIYER_KODU", Kind::Text},
                        {"ISLEMTARIHI", Kind::Time}, {"BANKAADI", Kind::Text}, {"TAKSITSAYISI", Kind::Integer},
                        {"KARTUZERINDEKIISIM", Kind::Text}, {"IS3D", Kind::Integer}, {"TUTAR", Kind::Amount}});

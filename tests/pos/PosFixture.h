@@ -31,11 +31,11 @@ inline const QString SecondCustomer = QStringLiteral("120.01.002");
 inline const QString OtherSalesmansCustomer = QStringLiteral("120.01.003");
 inline const QString EmptyCustomer = QStringLiteral("120.01.009");
 
-inline QVariant storeTime(Database &db, const QDateTime &t)
+// A time as wall-clock text: SQLite keeps it so, PostgreSQL reads it into
+// its time stamp without a zone.
+inline QVariant storeTime(Database &, const QDateTime &t)
 {
-    if (db.backend() == Backend::Sqlite)
-        return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t;
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 inline QDateTime at(const char *text)

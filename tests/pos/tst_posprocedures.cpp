@@ -237,10 +237,11 @@ void TestPosProcedures::cardNumbersAreStoredMasked()
 {
     DERNOVA_STORE(store);
     fill(store.db());
-    QVERIFY_THROWS_EXCEPTION(DbError, store.db().exec(QStringLiteral(
-        "INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, KARTNO, TUTAR) VALUES ('120.01.001', '4355081234564421', 10)")));
-    store.db().exec(QStringLiteral("INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, KARTNO, TUTAR) VALUES ('120.01.001', :k, 10)"),
-                    {{QStringLiteral("k"), Pos::maskCardNumber(QStringLiteral("4355 0812 3456 4421"))}});
+    const QString insert = QStringLiteral("INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, KARTNO, TUTAR) VALUES (:c, :k, 10)");
+    QVERIFY_THROWS_EXCEPTION(DbError, store.db().exec(insert, {{QStringLiteral("c"), Customer},
+                                                               {QStringLiteral("k"), QStringLiteral("4355081234564421")}}));
+    store.db().exec(insert, {{QStringLiteral("c"), Customer},
+                             {QStringLiteral("k"), Pos::maskCardNumber(QStringLiteral("4355 0812 3456 4421"))}});
     QCOMPARE(Procedures::ap_BankaMakbuz(store.db(), Customer).rowCount(), 4);
 }
 
@@ -369,8 +370,10 @@ void TestPosProcedures::alertOncePerPayment()
     QCOMPARE(sounds, 2);
 
     // A new payment: alerted once, also when a second terminal asks too.
-    store.db().exec(QStringLiteral("INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, KARTNO, TUTAR) "
-                                   "VALUES ('120.01.001', '435508******4421', 1234567.891)"));
+    store.db().exec(QStringLiteral("INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, KARTNO, TUTAR) VALUES (:c, :k, :t)"),
+                    {{QStringLiteral("c"), Customer},
+                     {QStringLiteral("k"), QStringLiteral("435508******4421")},
+                     {QStringLiteral("t"), QStringLiteral("1234567.891")}});
     auto other = store.connect();
     PaymentAlert second(*other, h);
     QVERIFY(second.tick());

@@ -19,11 +19,11 @@ constexpr quint64 StreamPayments = 0x504f53; // "POS"
 const QString DemoPaymentSite = QStringLiteral("http://localhost:8088/sanalpos/");
 const QString DemoSecondSystem = QStringLiteral("http://localhost:8088/odeme2/");
 
-QVariant storeTime(Database &db, const QDateTime &t)
+// A time as wall-clock text: SQLite keeps it so, PostgreSQL reads it into
+// its time stamp without a zone.
+QVariant storeTime(const QDateTime &t)
 {
-    if (db.backend() == Backend::Sqlite)
-        return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t;
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 struct Bank
@@ -77,7 +77,7 @@ void loadDemoPayments(Database &db, quint64 seed, QMap<QString, qint64> &counts)
         const qint64 amount = rnd.between(250, 12000) * 10000 + rnd.between(0, 99) * 100;
         // 1.5 % commission per instalment beyond the first.
         const qint64 withCommission = amount + scaled(amount, 15 * (instalments - 1), 1000);
-        add.exec({900000 + written, customer, storeTime(db, when), u8(bank.name), instalments,
+        add.exec({900000 + written, customer, storeTime(when), u8(bank.name), instalments,
                   u8(kHolders[rnd.index(std::size(kHolders))]), Pos::maskCardNumber(number),
                   QString::number(rnd.between(100000, 999999)),
                   QStringLiteral("85.%1.%2.%3").arg(rnd.between(96, 111)).arg(rnd.between(0, 255)).arg(rnd.between(1, 254)),
