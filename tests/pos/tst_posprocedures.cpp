@@ -147,6 +147,7 @@ void TestPosProcedures::secondSystemAddress_data()
     QTest::newRow("salesman") << "https://pos2.example.com" << "E" << "120.01.001" << "P01" << "P01";
     QTest::newRow("ampersand and blank") << "https://pos2.example.com/a/" << "H" << "A&B 01" << "" << "A&B 01";
     QTest::newRow("plus, equals, hash") << "https://pos2.example.com/" << "E" << "X+Y=Z#1" << "P 0&1" << "P 0&1";
+    QTest::newRow("percent") << "https://pos2.example.com/" << "H" << "100%25 A+B" << "" << "100%25 A+B";
     QTest::newRow("Turkish letters") << "https://pos2.example.com/" << "H" << "ŞİŞLİ-ÇÖĞÜ" << "" << "ŞİŞLİ-ÇÖĞÜ";
 }
 
@@ -176,6 +177,14 @@ void TestPosProcedures::secondSystemAddress()
     QCOMPARE(items.at(3), qMakePair(QStringLiteral("CariKod"), customer));
     QCOMPARE(items.at(4), qMakePair(QStringLiteral("SiparisNo"), QStringLiteral("0")));
     QVERIFY(!url.toString(QUrl::FullyEncoded).contains(u' '));
+    // A site reading the query as a form takes '+' for a blank: the values
+    // must come back all the same.
+    const auto formValue = [&query](const char *key) {
+        QByteArray encoded = query.queryItemValue(QLatin1String(key), QUrl::FullyEncoded).toLatin1();
+        return QUrl::fromPercentEncoding(encoded.replace('+', ' '));
+    };
+    QCOMPARE(formValue("KullId"), kullId);
+    QCOMPARE(formValue("CariKod"), customer);
     QVERIFY(Pos::secondSystemAddress(QString(), user).isEmpty());
 }
 
