@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
