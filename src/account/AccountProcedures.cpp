@@ -3,6 +3,7 @@
 #include "data/Database.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 
 #include <tuple>
@@ -20,9 +21,8 @@ QVariant date(const QVariant &value)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-// The customer's movements with what the portal holds of the sales invoices
-// among them, in the order the balance runs.
-enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MUuid, MTip };
+// The customer's movements in the order the balance runs.
+enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MFtirsip };
 
 // The amounts travel as whole ten-thousandths (see amount()): no decimal text
 // to parse per cell on either store.
@@ -31,11 +31,41 @@ RowSet movements(Database &db, const QString &cariKod)
     return db.query(QStringLiteral(
                         "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, "
                         "CAST(ROUND(h.BORC * 10000) AS BIGINT), CAST(ROUND(h.ALACAK * 10000) AS BIGINT), "
-                        "h.HAREKET_TURU, e.UUID, e.TIP FROM TBLCAHAR h "
-                        "LEFT JOIN TB_EBELGE e ON e.FATIRS_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
-                        "AND h.HAREKET_TURU IN ('B', 'C') AND h.FTIRSIP = '1' "
+                        "h.HAREKET_TURU, h.FTIRSIP FROM TBLCAHAR h "
                         "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
                     {{QStringLiteral("cari"), cariKod}});
+}
+
+// What the e-document portal holds of the customer's sales invoices, by
+// invoice number.  Matched in code rather than joined: a join probed the
+// documents once per movement, which cost more than the movements themselves
+// on a long account.
+struct EDocument
+{
+    QString uuid;
+    QString tip;
+};
+
+QHash<QString, EDocument> eDocuments(Database &db, const QString &cariKod)
+{
+    const RowSet found = db.query(QStringLiteral("SELECT FATIRS_NO, UUID, TIP FROM TB_EBELGE WHERE CARI_KOD = :cari"),
+                                  {{QStringLiteral("cari"), cariKod}});
+    QHash<QString, EDocument> byNumber;
+    byNumber.reserve(found.rowCount());
+    for (int i = 0; i < found.rowCount(); ++i)
+        byNumber.insert(found.value(i, 0).toString(), {found.value(i, 1).toString(), found.value(i, 2).toString()});
+    return byNumber;
+}
+
+// The e-document of a movement: only sales invoices have one.
+EDocument eDocumentOf(const QHash<QString, EDocument> &documents, const RowSet &rows, int i)
+{
+    if (documents.isEmpty())
+        return {};
+    const QString tur = rows.value(i, MTur).toString();
+    if ((tur != QLatin1String("B") && tur != QLatin1String("C")) || rows.value(i, MFtirsip).toString() != QLatin1String("1"))
+        return {};
+    return documents.value(rows.value(i, MBelge).toString());
 }
 
 Money amount(const QVariant &tenThousandths)
@@ -124,6 +154,7 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
 {
     Database::Transaction tx(db, Database::Transaction::ReadOnly);
     const RowSet found = movements(db, cariKod);
+    const QHash<QString, EDocument> documents = eDocuments(db, cariKod);
     tx.commit();
 
     const Running run = runBalance(found);
@@ -134,13 +165,13 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
                           QStringLiteral("UUID"), QStringLiteral("TIP"), QStringLiteral("HAREKET_TURU")});
     result.rows.reserve(found.rowCount());
     for (int i = 0; i < found.rowCount(); ++i) {
-        const QString uuid = text(found.value(i, MUuid));
+        const EDocument document = eDocumentOf(documents, found, i);
         result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)),
                             text(found.value(i, MAciklama)), text(found.value(i, MPlasiyer)),
                             date(found.value(i, MVade)), amount(found.value(i, MBorc)).toVariant(),
                             amount(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
-                            uuid.isEmpty() ? QString() : QStringLiteral("Getir"), uuid,
-                            text(found.value(i, MTip)), text(found.value(i, MTur))});
+                            document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"), document.uuid,
+                            document.tip, text(found.value(i, MTur))});
     }
     result.tBorc = run.borc;
     result.tAlacak = run.alacak;

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -30,10 +31,66 @@ QSqlDatabase handle(const QString &name)
     return QSqlDatabase::database(name, false);
 }
 
+// Statements that change the schema: a prepared statement planned before
+// may no longer fit (on PostgreSQL a "SELECT *" fails once its columns
+// changed), so they empty the cache and are not kept themselves.
+bool changesSchema(const QString &sql)
+{
+    const QStringView s = QStringView(sql).trimmed();
+    for (const char *word : {"CREATE", "ALTER", "DROP", "TRUNCATE"}) {
+        if (s.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Ends a query's run on leaving the scope, so that its prepared statement is
+// idle again (the cache hands out only idle statements).
+class Finisher
+{
+public:
+    explicit Finisher(QSqlQuery &q)
+        : m_query(q)
+    {
+    }
+    ~Finisher() { m_query.finish(); }
+    Finisher(const Finisher &) = delete;
+    Finisher &operator=(const Finisher &) = delete;
+
+private:
+    QSqlQuery &m_query;
+};
+
 } // namespace
+
+struct Database::PreparedCache
+{
+    static constexpr int Size = 64;
+    struct Entry
+    {
+        QSqlQuery query;
+        quint64 used = 0;
+    };
+    QHash<QString, Entry> entries;
+    quint64 clock = 0;
+
+    void keep(const QString &sql, const QSqlQuery &query)
+    {
+        if (entries.size() >= Size) {
+            auto oldest = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it->used < oldest->used)
+                    oldest = it;
+            }
+            entries.erase(oldest);
+        }
+        entries.insert(sql, Entry{query, ++clock});
+    }
+};
 
 Database::Database()
     : m_name(nextConnectionName())
+    , m_prepared(std::make_unique<PreparedCache>())
 {
 }
 
@@ -122,6 +179,8 @@ void Database::run(const QString &sql)
 {
     if (!isOpen())
         throw DbError(DbError::Kind::Connection, QStringLiteral("The database connection is closed."));
+    if (changesSchema(sql))
+        forgetPrepared();
     QSqlQuery q(handle(m_name));
     m_statementClock.start();
     if (!q.exec(sql))
@@ -138,8 +197,14 @@ void Database::applySessionSettings()
     }
 }
 
+void Database::forgetPrepared()
+{
+    m_prepared->entries.clear();
+}
+
 void Database::close()
 {
+    forgetPrepared();
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = handle(m_name);
@@ -167,10 +232,23 @@ QSqlQuery Database::prepare(const QString &sql)
 {
     if (!isOpen())
         throw DbError(DbError::Kind::Connection, QStringLiteral("The database connection is closed."));
+    if (changesSchema(sql)) {
+        forgetPrepared();
+    } else {
+        const auto found = m_prepared->entries.find(sql);
+        // One in use (being read, or held by a caller that is still reading
+        // it) is not shared: a fresh one serves meanwhile.
+        if (found != m_prepared->entries.end() && !found->query.isActive()) {
+            found->used = ++m_prepared->clock;
+            return found->query;
+        }
+    }
     QSqlQuery q(handle(m_name));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         raise(q, sql);
+    if (!changesSchema(sql) && !m_prepared->entries.contains(sql))
+        m_prepared->keep(sql, q);
     return q;
 }
 
@@ -321,6 +399,7 @@ void Database::forEachRow(const QString &sql, const QVariantMap &params,
                           const std::function<void(const RowSet::Row &)> &row)
 {
     QSqlQuery q = prepare(sql);
+    const Finisher done(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(u':' + it.key(), it.value());
     execPrepared(q, sql);
@@ -330,6 +409,7 @@ void Database::forEachRow(const QString &sql, const QVariantMap &params,
 RowSet Database::query(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = prepare(sql);
+    const Finisher done(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(u':' + it.key(), it.value());
     execPrepared(q, sql);
@@ -347,6 +427,7 @@ RowSet Database::readOnly(const QString &sql, const QVariantMap &params)
 int Database::exec(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = prepare(sql);
+    const Finisher done(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(u':' + it.key(), it.value());
     execPrepared(q, sql);
@@ -376,8 +457,12 @@ Database::Statement::Statement(Database &db, const QString &sql)
 
 Database::Statement::~Statement() = default;
 
+// The statement's query may be the connection's kept one, which others of
+// the same text use between its runs: every run binds all its values and
+// ends idle.
 int Database::Statement::exec(const QVariantList &values)
 {
+    const Finisher done(*m_query);
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values.at(i));
     m_db.execPrepared(*m_query, m_sql);
@@ -386,26 +471,20 @@ int Database::Statement::exec(const QVariantList &values)
 
 RowSet Database::Statement::query(const QVariantList &values)
 {
+    const Finisher done(*m_query);
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values.at(i));
     m_db.execPrepared(*m_query, m_sql);
-    RowSet rows = m_db.fetchAll(*m_query);
-    m_query->finish();
-    return rows;
+    return m_db.fetchAll(*m_query);
 }
 
 void Database::Statement::forEachRow(const QVariantMap &values, const std::function<void(const RowSet::Row &)> &row)
 {
+    const Finisher done(*m_query);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         m_query->bindValue(u':' + it.key(), it.value());
     m_db.execPrepared(*m_query, m_sql);
-    try {
-        m_db.fetchEach(*m_query, row);
-    } catch (...) {
-        m_query->finish();
-        throw;
-    }
-    m_query->finish();
+    m_db.fetchEach(*m_query, row);
 }
 
 // --- Transaction -----------------------------------------------------------

@@ -103,7 +103,12 @@ private:
     // Runs a statement without parameters or result (transaction control,
     // session settings, migration scripts).
     void run(const QString &sql);
+    // The prepared statement for `sql`: the connection keeps the recent ones
+    // and hands an idle one out again, so a statement run often is parsed and
+    // planned once per connection (one round trip less on PostgreSQL, and the
+    // server's DEALLOCATE saved too).
     QSqlQuery prepare(const QString &sql);
+    void forgetPrepared();
     void execPrepared(QSqlQuery &q, const QString &sql);
     RowSet fetchAll(QSqlQuery &q);
     void fetchEach(QSqlQuery &q, const std::function<void(const RowSet::Row &)> &row);
@@ -114,6 +119,8 @@ private:
 
     QString m_name;
     ConnectionSettings m_settings;
+    struct PreparedCache;
+    std::unique_ptr<PreparedCache> m_prepared;
     int m_transactionDepth = 0;
     QVariant m_lastInsertId;
     // SQLite: when the running statement started, and its limit (0: none).

@@ -73,10 +73,13 @@ inline void fill(Database &db)
     };
     for (const QVariantList &row : rows)
         mv.exec(row);
-    // Another customer's e-document of the same number must not show.
+    // Another customer's e-document of the same number must not show, nor one
+    // whose number matches a movement that is not a sales invoice.
     db.exec(QStringLiteral("INSERT INTO TB_EBELGE (FATIRS_NO, CARI_KOD, UUID, TIP) VALUES "
                            "('F-10', '120.01.001', '6f1c2d3e-0000-4000-8000-000000000010', 'EFATURA'), "
-                           "('F-11', '120.01.002', '6f1c2d3e-0000-4000-8000-000000000011', 'EARSIV')"));
+                           "('F-11', '120.01.002', '6f1c2d3e-0000-4000-8000-000000000011', 'EARSIV'), "
+                           "('T-1', '120.01.001', '6f1c2d3e-0000-4000-8000-000000000012', 'EARSIV'), "
+                           "('IA-1', '120.01.001', '6f1c2d3e-0000-4000-8000-000000000013', 'EFATURA')"));
 
     Database::Statement inv(db, QStringLiteral("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, "
                                                "TIPI, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM, FATKALEM_ADEDI, ACIKLAMA) "

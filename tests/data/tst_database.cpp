@@ -23,6 +23,8 @@ private slots:
     void nestedTransactionIsASavepoint();
     void statementErrorKeepsConnectionUsable_data() { TestStore::addBackends(); }
     void statementErrorKeepsConnectionUsable();
+    void keptStatementsServeAgain_data() { TestStore::addBackends(); }
+    void keptStatementsServeAgain();
     void commandTimeout_data() { TestStore::addBackends(); }
     void commandTimeout();
     void longResultKeepsEveryValue_data() { TestStore::addBackends(); }
@@ -133,6 +135,53 @@ void TestDatabase::statementErrorKeepsConnectionUsable()
     }
     QVERIFY(db.isOpen());
     QCOMPARE(db.scalar(QStringLiteral("SELECT 1 + 1")).toInt(), 2);
+}
+
+// A statement run again comes from the connection's kept ones: new values
+// every time, the columns of a changed table, and on PostgreSQL no new
+// server-side statement per run.
+void TestDatabase::keptStatementsServeAgain()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    db.executeScript(QStringLiteral("CREATE TABLE k (id INTEGER PRIMARY KEY, name VARCHAR(20))"));
+    const QString insert = QStringLiteral("INSERT INTO k (id, name) VALUES (:id, :name)");
+    const QString byId = QStringLiteral("SELECT * FROM k WHERE id = :id");
+    const auto prepared = [&db] {
+        return db.backend() == Backend::Postgres
+                   ? db.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).toInt()
+                   : 0;
+    };
+    db.exec(insert, {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("bir")}});
+    QCOMPARE(db.query(byId, {{QStringLiteral("id"), 1}}).value(0, 1).toString(), QStringLiteral("bir"));
+    const int before = prepared();
+    for (int id = 2; id <= 6; ++id) {
+        db.exec(insert, {{QStringLiteral("id"), id}, {QStringLiteral("name"), QString::number(id)}});
+        const RowSet row = db.query(byId, {{QStringLiteral("id"), id}});
+        QCOMPARE(row.rowCount(), 1);
+        QCOMPARE(row.value(0, 1).toString(), QString::number(id));
+    }
+    QCOMPARE(prepared(), before);
+
+    // A failed run leaves the kept statement usable.
+    QVERIFY_THROWS_EXCEPTION(DbError, db.exec(insert, {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("x")}}));
+    db.exec(insert, {{QStringLiteral("id"), 7}, {QStringLiteral("name"), QStringLiteral("yedi")}});
+
+    // A row set read while the same statement is held by a Statement.
+    Database::Statement held(db, byId);
+    const auto heldName = [&held](int id) {
+        QString name;
+        held.forEachRow({{QStringLiteral("id"), id}}, [&name](const RowSet::Row &row) { name = row.at(1).toString(); });
+        return name;
+    };
+    QCOMPARE(heldName(3), QStringLiteral("3"));
+    QCOMPARE(db.query(byId, {{QStringLiteral("id"), 7}}).value(0, 1).toString(), QStringLiteral("yedi"));
+    QCOMPARE(heldName(4), QStringLiteral("4"));
+
+    db.executeScript(QStringLiteral("ALTER TABLE k ADD COLUMN note VARCHAR(10)"));
+    const RowSet changed = db.query(byId, {{QStringLiteral("id"), 2}});
+    QCOMPARE(changed.columnCount(), 3);
+    QCOMPARE(changed.value(0, 1).toString(), QStringLiteral("2"));
 }
 
 void TestDatabase::commandTimeout()

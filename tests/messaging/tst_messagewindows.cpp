@@ -280,8 +280,9 @@ void TestMessageWindows::popupFadesAndFreesItself()
     QCOMPARE(steps.size(), expected.size());
     for (int i = 0; i < steps.size(); ++i)
         QVERIFY2(qFuzzyCompare(1 + steps[i], 1 + expected[i]), qPrintable(QString::number(i)));
-    // 10 x 25 ms in, then 3000 ms before the first step out.
-    QVERIFY2(fadeOutStarted >= 3000 + 250, qPrintable(QString::number(fadeOutStarted)));
+    // 10 x 25 ms in, then 3000 ms before the first step out; a coarse timer
+    // may fire up to 5 % early.
+    QVERIFY2(fadeOutStarted >= 3000 * 95 / 100 + 250, qPrintable(QString::number(fadeOutStarted)));
 }
 
 void TestMessageWindows::popupClick()
