@@ -12,6 +12,7 @@
 #include "config/ui/ApplySettingsEffects.h"
 #include "messaging/ui/PopupMessage.h"
 #include "pos/PaymentAlert.h"
+#include "pos/PosProcedures.h"
 #include "pos/ui/SanalPosPage.h"
 #include "pos/ui/SanalPosReportPage.h"
 #include "reports/Report.h"
@@ -81,7 +82,6 @@ private slots:
     void paymentAlerts();
     void salesmanReportTab();
 };
-
 void TestPosWiring::toolButtonOpensTheReceipts()
 {
     DERNOVA_STORE(store);
