@@ -99,8 +99,10 @@ void loadDemoPayments(Database &db, quint64 seed, QMap<QString, qint64> &counts)
             pay(code, when, true);
         }
         // Today's payments show on the salesmen's report with its dates at today.
-        if (c % 3 == 0)
-            pay(code, today.addSecs(rnd.between(0, 3 * 3600)), true);
+        if (c % 3 == 0) {
+            const qint64 sinceMidnight = QDateTime(now.date(), QTime(0, 0)).secsTo(now);
+            pay(code, now.addSecs(-rnd.between(0, qMax<qint64>(0, sinceMidnight - 1))), true);
+        }
     }
     // Two payments the staff have not been told about yet.
     for (int c = 0; c < qMin(2, customers.rowCount()); ++c)
