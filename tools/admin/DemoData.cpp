@@ -7,6 +7,7 @@
 #include "DemoFollowUp.h"
 #include "DemoMessages.h"
 #include "DemoSalesSupport.h"
+#include "DemoPayments.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -194,6 +195,7 @@ void DemoData::load()
         loadFollowUps();
         loadCatalogues();
         loadDemoMessages(m_db, m_options.seed, m_counts);
+        loadDemoPayments(m_db, m_options.seed, m_counts);
         loadHistory();
         tx.commit();
     }

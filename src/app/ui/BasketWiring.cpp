@@ -293,7 +293,11 @@ void BasketWiring::showPaymentPage()
 {
     // The page must not make a direct-payment request of its own now.
     m_orderPaymentMark = true;
-    m_window.showPage(QStringLiteral("tabPos"));
+    if (m_hooks.showPaymentPage)
+        m_hooks.showPaymentPage();
+    // The virtual POS page takes the mark when it shows; a mark nobody took
+    // must not hold back the next direct payment.
+    m_orderPaymentMark = false;
     if (QAction *pos = m_window.toolAction(QStringLiteral("btnSanalPos"))) {
         // Pressed, without running its action.
         const bool blocked = pos->blockSignals(true);
@@ -305,9 +309,8 @@ void BasketWiring::showPaymentPage()
 
 void BasketWiring::openPayment(const QUrl &address, bool external)
 {
-    // The system browser for now, whatever SANALPOS_EXTERNAL says.  When the
-    // program's embedded web-page component is in, load `address` into the
-    // payment page's browser here when `external` is false.
-    Q_UNUSED(external);
-    WebBrowserOpen(address.toString(QUrl::FullyEncoded));
+    if (m_hooks.openPayment)
+        m_hooks.openPayment(address, external);
+    else
+        WebBrowserOpen(address.toString(QUrl::FullyEncoded));
 }

@@ -38,6 +38,11 @@ public:
         std::function<bool()> programActive;
         // VadeKontrol for the current customer ("Sipariş Gönder" runs it).
         std::function<void()> overdueWarning;
+        // The virtual POS: its payment page in front (after the mark is
+        // set), and the payment address loaded inside it or in the user's
+        // browser when `external`.
+        std::function<void()> showPaymentPage;
+        std::function<void(const QUrl &address, bool external)> openPayment;
     };
 
     BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks);

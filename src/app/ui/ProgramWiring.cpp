@@ -12,9 +12,11 @@
 #include "app/ui/FollowUpWiring.h"
 #include "app/ui/MessagingWiring.h"
 #include "app/ui/OrderFollowUpWiring.h"
+#include "app/ui/PosWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
+#include "common/ui/NotificationSound.h"
 #include "common/BusyIndicator.h"
 #include "common/IniFile.h"
 #include "common/ui/DataGrid.h"
@@ -53,6 +55,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QUrl>
 
 ProgramWiring::ProgramWiring(TfrmListeMain &window, TDataListeModul &data, DernovaApplication &app)
     : QObject(&window)
@@ -67,6 +70,11 @@ ProgramWiring::~ProgramWiring() = default;
 FinanceWiring *ProgramWiring::finance() const
 {
     return m_finance;
+}
+
+PosWiring *ProgramWiring::pos() const
+{
+    return m_pos;
 }
 
 void ProgramWiring::install()
@@ -385,6 +393,12 @@ void ProgramWiring::preparePages()
     }
     if (m_messaging)
         m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);
+    if (!m_pos) {
+        m_pos = new PosWiring(m_window, m_data.dbSirket, m_user,
+                              [this] { return m_basket && m_basket->takeOrderPaymentMark(); });
+        m_pos->install(m_aging->salesmanTabs());
+        m_pos->setPlaySound(&NotificationSound::play);
+    }
     applyGridValues();
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
 }
@@ -468,6 +482,14 @@ void ProgramWiring::prepareBasketPage()
         if (m_aging)
             m_aging->VadeKontrol();
     };
+    hooks.showPaymentPage = [this] {
+        if (m_pos)
+            m_pos->showPaymentPage();
+    };
+    hooks.openPayment = [this](const QUrl &address, bool external) {
+        if (m_pos)
+            m_pos->openPayment(address, external);
+    };
     m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
     m_basket->install(m_searchPage);
     if (const TProperties *p = m_window.properties()) {
@@ -525,6 +547,8 @@ void ProgramWiring::showSearchPage()
 void ProgramWiring::finishPages()
 {
     applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    if (m_pos)
+        m_pos->DigerSanalPos();
     if (m_aging) {
         m_aging->VadeKontrol();
         m_aging->CekSenetUyari();

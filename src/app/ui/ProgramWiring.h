@@ -15,6 +15,7 @@ class FinanceWiring;
 class FollowUpWiring;
 class MessagingWiring;
 class OrderFollowUpWiring;
+class PosWiring;
 class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
@@ -45,6 +46,8 @@ public:
     const TerminalRights &rights() const { return m_rights; }
     // The finance area (the aging area reaches the statement and its page here).
     FinanceWiring *finance() const;
+    // The virtual POS area.
+    PosWiring *pos() const;
 
 private:
     void installErrorCapture();
@@ -90,4 +93,5 @@ private:
     QPointer<FollowUpWiring> m_followUp;
     QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
+    QPointer<PosWiring> m_pos;
 };

@@ -28,9 +28,9 @@ constexpr int Margin = 8;
 
 } // namespace
 
-PopupMessage *PopupMessage::alert(const QString &text, const QString &count)
+PopupMessage *PopupMessage::alert(const QString &text, const QString &title)
 {
-    auto *popup = new PopupMessage(text, count);
+    auto *popup = new PopupMessage(text, title);
     popup->place();
     popup->show();
     return popup;
@@ -46,12 +46,12 @@ QList<PopupMessage *> PopupMessage::live()
     return alerts();
 }
 
-QString PopupMessage::header(const QString &count)
+QString PopupMessage::header(const QString &title)
 {
-    return QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), count);
+    return QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), title);
 }
 
-PopupMessage::PopupMessage(const QString &text, const QString &count)
+PopupMessage::PopupMessage(const QString &text, const QString &title)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("PopupMessage"));
@@ -71,7 +71,7 @@ PopupMessage::PopupMessage(const QString &text, const QString &count)
     picture->setPixmap(icon.pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
 
-    m_header = new QLabel(header(count), this);
+    m_header = new QLabel(header(title), this);
     m_header->setObjectName(QStringLiteral("popupHeader"));
     m_header->setTextFormat(Qt::PlainText);
     m_text = new QLabel(text, this);

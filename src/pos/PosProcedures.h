@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/RowSet.h"
+
+#include <QDate>
+#include <QString>
+
+class Database;
+
+namespace Procedures {
+
+// ap_BankaMakbuz: the card-payment receipts of a customer, oldest first (the
+// newest is the last row).  Columns CARI_KOD, CARI_ISIM, ISLEMTARIHI,
+// BANKAADI, TAKSITSAYISI, KARTUZERINDEKIISIM, KARTNO (masked), ONAYKODU,
+// IPADRES, TUTAR, ISLEMNO, KOMISYONLUTUTAR, ADRES, TEL1, CepTelefonu.
+RowSet ap_BankaMakbuz(Database &db, const QString &kod);
+
+// ap_PosMessage: the oldest card payment not announced yet, as CARI_KOD,
+// CARI_ISIM, TUTAR (read by position), marked as announced in the same
+// transaction; empty when there is none.  A payment is handed out once, also
+// to several terminals asking at the same time.
+RowSet ap_PosMessage(Database &db);
+
+// ap_SanalPOSOdeme: the card payments of the customers of a salesman
+// (TB_CARISABIT.PLASIYER_KODU) from the first day to the last, both whole
+// days, oldest first.  Columns cari_kod, cari_isim, PLASIYER_KODU,
+// ISLEMTARIHI, BANKAADI, TAKSITSAYISI, KARTUZERINDEKIISIM, IS3D, TUTAR.  An
+// empty salesman code lists nothing.
+RowSet ap_SanalPOSOdeme(Database &db, const QString &plasiyerKodu, const QDate &baslama, const QDate &bitis);
+
+} // namespace Procedures
+
+namespace Pos {
+
+// The one other payment system this edition offers.
+inline const QString SecondPaymentSystemName = QStringLiteral("SANALPOS3");
+
+// DigerSanalPos: the base address of the active row of the second payment
+// system, empty when there is none.
+QString DigerSanalPos(Database &db);
+
+// A card number as it may be stored and printed: the first six and the last
+// four digits, every other digit as '*' ("4543600000001234" ->
+// "454360******1234").  Blanks and dashes are dropped.  Numbers of fewer
+// than 13 digits keep only their last four.
+QString maskCardNumber(const QString &number);
+
+} // namespace Pos
