@@ -1,8 +1,11 @@
 #include "BasketFixture.h"
 
 #include "common/ui/DataGrid.h"
+#include "orders/OrderFollowUp.h"
+#include "orders/ui/ApprovalQueuePage.h"
 #include "orders/ui/BasketOrderSend.h"
 #include "orders/ui/BasketPage.h"
+#include "orders/ui/OrderRequestsTab.h"
 #include "orders/ui/TfrmSiparisBilgi.h"
 
 #include <QApplication>
@@ -171,6 +174,31 @@ void TestPlaceOrder::basketSendsTheOrder()
     QVERIFY(page.isEmpty());
     QVERIFY(page.notes().isEmpty());
     QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("edtGenelToplam"))->text(), QStringLiteral("0,00"));
+
+    // The customer sees it among his unapproved orders, with its lines ...
+    OrderRequestsTab::Hooks th;
+    th.caller = [] {
+        OrderCopyCaller c;
+        c.cariKodu = Customer;
+        c.kayitId = Customer;
+        return c;
+    };
+    OrderRequestsTab unapproved(db, false, th);
+    unapproved.show();
+    unapproved.refresh();
+    const RowSet &orders = unapproved.orders()->rowSet();
+    QCOMPARE(orders.rowCount(), 1);
+    QCOMPARE(orders.value(0, QStringLiteral("siparis_no")).toLongLong(), h1.value(0, 0).toLongLong());
+    QCOMPARE(unapproved.orders()->detailRowsOf(0).rowCount(), 3);
+
+    // ... and sales support in the approval queue.
+    ApprovalQueuePage queue(db, {});
+    queue.show();
+    QVERIFY(queue.reload());
+    const RowSet &waiting = queue.grid()->rowSet();
+    QCOMPARE(waiting.rowCount(), 1);
+    QCOMPARE(waiting.value(0, QStringLiteral("siparis_no")).toLongLong(), h1.value(0, 0).toLongLong());
+    QCOMPARE(Money::orZero(waiting.value(0, QStringLiteral("genel_toplam"))), m("3193.37"));
 }
 
 QTEST_MAIN(TestPlaceOrder)
