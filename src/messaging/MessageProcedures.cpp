@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Dialect.h"
+#include "data/StoredTime.h"
 
 #include <QDateTime>
 
@@ -10,38 +11,17 @@ namespace {
 const QStringList kResultColumns = {QStringLiteral("TIP"), QStringLiteral("ACIKLAMA"), QStringLiteral("INCKEYNO"),
                                     QStringLiteral("RESIM")};
 
-// SQLite keeps times as text, PostgreSQL as time stamps.
-QDateTime timeValue(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
-    const QString s = value.toString().trimmed();
-    QDateTime t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime::fromString(s, Qt::ISODateWithMs);
-    if (!t.isValid())
-        t = QDateTime::fromString(s, Qt::ISODate);
-    if (!t.isValid()) {
-        const QDate d = QDate::fromString(s, Qt::ISODate);
-        if (d.isValid())
-            t = QDateTime(d, QTime(0, 0));
-    }
-    return t;
-}
-
 QDateTime storeNow(Database &db)
 {
-    return timeValue(db.scalar(QStringLiteral("SELECT ") + Dialect::now(db.backend())));
+    return storedDateTime(db.scalar(QStringLiteral("SELECT ") + Dialect::now(db.backend())));
 }
 
 // Whether a message is current: from its start (open when empty) to its end
 // (open when empty).
 bool current(const QVariant &from, const QVariant &until, const QDateTime &now)
 {
-    const QDateTime start = timeValue(from);
-    const QDateTime end = timeValue(until);
+    const QDateTime start = storedDateTime(from);
+    const QDateTime end = storedDateTime(until);
     return (!start.isValid() || start <= now) && (!end.isValid() || now <= end);
 }
 
@@ -129,7 +109,7 @@ RowSet ap_GetMessage2(Database &db, const QString &plaKodu, const QString &cariK
     for (int r = 0; r < candidates.rowCount() && chosen < 0; ++r) {
         if (!current(candidates.value(r, 3), candidates.value(r, 4), now))
             continue;
-        const QDateTime last = timeValue(candidates.value(r, 6));
+        const QDateTime last = storedDateTime(candidates.value(r, 6));
         const qint64 minutes = candidates.value(r, 5).toLongLong();
         if (!last.isValid() || last.addSecs(minutes * 60) <= now)
             chosen = r;

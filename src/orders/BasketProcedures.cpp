@@ -1,6 +1,7 @@
 #include "orders/BasketProcedures.h"
 
 #include "data/Database.h"
+#include "data/StoredTime.h"
 #include "search/CustomerPricing.h"
 #include "search/ProductRows.h"
 
@@ -41,20 +42,6 @@ QString Basket::viewCondition(const BasketView &view, const QString &prefix, QVa
 namespace {
 
 using Basket::viewCondition;
-
-// SQLite keeps the time as text, PostgreSQL as a time stamp.
-QVariant dateTime(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value;
-    const QString s = value.toString();
-    QDateTime t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime::fromString(s, Qt::ISODate);
-    return t.isValid() ? QVariant(t) : QVariant();
-}
 
 enum Out {
     OOnay, OKod, OAdi, OImg, ONot, OKayit, OUretici, OZaman, OMarka, OMuadil, OMuadilKod, OMiktar, ODurum,
@@ -177,7 +164,7 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
         row[ONot] = text(lines.value(r, 6));
         row[OKayit] = text(lines.value(r, 7));
         row[OUretici] = text(product(pUretici));
-        row[OZaman] = dateTime(lines.value(r, 8));
+        row[OZaman] = storedDateTimeValue(lines.value(r, 8));
         row[OMarka] = text(product(pMarka));
         row[OMuadil] = equivalents.value(code, 0);
         row[OMuadilKod] = text(product(pMuadilKod));

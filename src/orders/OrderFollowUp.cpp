@@ -2,6 +2,7 @@
 
 #include "common/Money.h"
 #include "data/Database.h"
+#include "data/StoredTime.h"
 #include "orders/BasketProcedures.h"
 #include "search/OpenOrderLines.h"
 #include "search/ProductRows.h"
@@ -25,24 +26,6 @@ QVariant dateValue(const QVariant &value)
         return value.toDateTime().date();
     const QDate d = QDate::fromString(value.toString().left(10), Qt::ISODate);
     return d.isValid() ? QVariant(d) : QVariant();
-}
-
-QVariant dateTimeValue(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value;
-    QString s = value.toString().trimmed();
-    if (s.size() > 10 && s.at(10) == u' ')
-        s[10] = u'T';
-    QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
-    if (!t.isValid()) {
-        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        if (d.isValid())
-            t = QDateTime(d, QTime(0, 0));
-    }
-    return t.isValid() ? QVariant(t) : QVariant();
 }
 
 QVariant textValue(const QVariant &value)
@@ -124,9 +107,9 @@ RowSet ap_Siparis(Database &db, const QString &cariKod, const QString &onay)
                 QStringLiteral("AKTARAN"), QStringLiteral("onay_tarih"), QStringLiteral("siparis_yanit")});
     out.reserve(found.rowCount());
     for (int r = 0; r < found.rowCount(); ++r) {
-        out.addRow({found.value(r, 0).toLongLong(), dateTimeValue(found.value(r, 1)), moneyValue(found.value(r, 2)),
+        out.addRow({found.value(r, 0).toLongLong(), storedDateTimeValue(found.value(r, 1)), moneyValue(found.value(r, 2)),
                     textValue(found.value(r, 3)), textValue(found.value(r, 4)), textValue(found.value(r, 5)),
-                    textValue(found.value(r, 6)), dateTimeValue(found.value(r, 7)), textValue(found.value(r, 8))});
+                    textValue(found.value(r, 6)), storedDateTimeValue(found.value(r, 7)), textValue(found.value(r, 8))});
     }
     return out;
 }

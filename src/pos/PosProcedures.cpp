@@ -2,29 +2,11 @@
 
 #include "common/Money.h"
 #include "data/Database.h"
+#include "data/StoredTime.h"
 
 #include <QDateTime>
 
 namespace {
-
-// SQLite keeps times as text, PostgreSQL as time stamps.
-QDateTime timeValue(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
-    const QString s = value.toString().trimmed();
-    QDateTime t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime::fromString(s, Qt::ISODate);
-    if (!t.isValid()) {
-        const QDate d = QDate::fromString(s, Qt::ISODate);
-        if (d.isValid())
-            t = QDateTime(d, QTime(0, 0));
-    }
-    return t;
-}
 
 // A time bound, passed as the wall-clock text the store keeps (SQLite) or
 // reads as a time stamp without a zone (PostgreSQL), so that no time-zone
@@ -68,7 +50,7 @@ RowSet typed(const RowSet &raw, std::initializer_list<Column> columns)
                 row << (v.isNull() ? QVariant(QString()) : QVariant(v.toString()));
                 break;
             case Kind::Time:
-                row << timeValue(v);
+                row << storedDateTime(v);
                 break;
             case Kind::Amount:
                 row << Money::orZero(v).toVariant();

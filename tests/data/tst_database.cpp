@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/Dialect.h"
+#include "data/StoredTime.h"
 #include "data/RowSetModel.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void openFailures_data();
     void openFailures();
     void rowSetModelShowsRows();
+    void storedTimes_data();
+    void storedTimes();
 };
 
 void TestDatabase::boundValuesAreLiteral_data()
@@ -440,6 +443,30 @@ void TestDatabase::rowSetModelShowsRows()
     QVERIFY(model.index(1, 1).data().isNull());
     QCOMPARE(rows.value(0, QStringLiteral("name")).toString(), QStringLiteral("Fren balatası"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.value(0, QStringLiteral("PRICE")));
+}
+
+void TestDatabase::storedTimes_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime t(QDate(2026, 3, 9), QTime(14, 5, 7));
+    QTest::newRow("time stamp") << QVariant(t) << t;
+    QTest::newRow("text with blank") << QVariant(QStringLiteral("2026-03-09 14:05:07")) << t;
+    QTest::newRow("ISO text") << QVariant(QStringLiteral("2026-03-09T14:05:07")) << t;
+    QTest::newRow("milliseconds") << QVariant(QStringLiteral("2026-03-09 14:05:07.250"))
+                                  << QDateTime(QDate(2026, 3, 9), QTime(14, 5, 7, 250));
+    QTest::newRow("date text") << QVariant(QStringLiteral(" 2026-03-09 ")) << QDateTime(QDate(2026, 3, 9), QTime(0, 0));
+    QTest::newRow("date") << QVariant(QDate(2026, 3, 9)) << QDateTime(QDate(2026, 3, 9), QTime(0, 0));
+    QTest::newRow("null") << QVariant(QMetaType::fromType<QString>()) << QDateTime();
+    QTest::newRow("not a time") << QVariant(QStringLiteral("09.03.2026")) << QDateTime();
+}
+
+void TestDatabase::storedTimes()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QDateTime, expected);
+    QCOMPARE(storedDateTime(stored), expected);
+    QCOMPARE(storedDateTimeValue(stored).isNull(), !expected.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
