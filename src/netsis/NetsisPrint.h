@@ -1,0 +1,14 @@
+#pragma once
+
+#include "reports/Report.h"
+
+class NetsisCompany;
+
+// SiparisBas: the printed customer order of the ERP, as a report for the one
+// renderer (preview, printer, PDF).  Throws NetsisError when the order is not
+// there or cannot be read.
+namespace NetsisPrint {
+
+Report SiparisBas(NetsisCompany &company, const QString &cariKodu, const QString &fatirsNo, const QString &firmaUnvan);
+
+} // namespace NetsisPrint
