@@ -103,7 +103,7 @@ QString NetsisCompany::GetFaturaNo(const QString &series, Netsis::DocumentKind k
         Database::Transaction tx(db);
         const QVariantMap key{{QStringLiteral("sube"), m_branch},
                               {QStringLiteral("kod"), code},
-                              {QStringLiteral("seri"), series}};
+                              {QStringLiteral("seri"), series.isNull() ? QStringLiteral("") : series}};
         db.exec(QStringLiteral("INSERT INTO TBLFATNO_SAYAC (SUBE_KODU, FTIRSIP, SERI, SON_NO) "
                                "VALUES (:sube, :kod, :seri, 0) ON CONFLICT DO NOTHING"),
                 key);
