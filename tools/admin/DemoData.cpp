@@ -8,6 +8,7 @@
 #include "DemoMessages.h"
 #include "DemoSalesSupport.h"
 #include "DemoPayments.h"
+#include "DemoErp.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -96,6 +97,7 @@ const T &pick(DemoRandom &rnd, const std::vector<T> &list)
 const QStringList kTables = {
     QStringLiteral("tb_siparisdetay"), QStringLiteral("TB_SIPARIS"), QStringLiteral("TB_ODEMEISTEK"),
     QStringLiteral("TB_SEVKTIPI"),
+    QStringLiteral("TBLNETKULLANICI"), QStringLiteral("TBLSFATUPRM"), QStringLiteral("TBLFATNO_SAYAC"),
     QStringLiteral("TB_STOKTAKIPLISTESI"),
     QStringLiteral("tb_tamamlayici_urundetay"), QStringLiteral("TB_TAMAMLAYICI_URUN"),
     QStringLiteral("TB_EBELGE"),    QStringLiteral("TB_PUAN"),       QStringLiteral("TBLCEKSENET"),
@@ -196,6 +198,7 @@ void DemoData::load()
         loadCatalogues();
         loadDemoMessages(m_db, m_options.seed, m_counts);
         loadDemoPayments(m_db, m_options.seed, m_counts);
+        loadDemoErp(m_db, m_counts);
         loadHistory();
         tx.commit();
     }
