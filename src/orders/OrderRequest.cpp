@@ -35,7 +35,7 @@ RowSet Procedures::ap_SiparisDetayKalem(Database &db, qint64 siparisNo)
             "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = d.stok_kodu "
             "LEFT JOIN TBLSTOKDEPO b ON b.STOK_KODU = d.stok_kodu AND b.DEPO_KODU = d.DEPO_KODU "
             "WHERE d.siparis_no = :siparis_no ORDER BY d.SIRA, d.inckeyno"),
-        {{QStringLiteral(":siparis_no"), siparisNo}});
+        {{QStringLiteral("siparis_no"), siparisNo}});
 
     // The same columns with one kind of value on both stores: amounts as
     // Money, quantities and rates as doubles, keys as integers.
@@ -83,7 +83,7 @@ std::optional<OrderRequestHeader> OrderRequests::readHeader(Database &db, qint64
             "h.SEVKTIPI, h.SEVKFIRMA "
             "FROM TB_SIPARIS h JOIN TB_CARISABIT c ON c.cari_kod = h.cari_kodu "
             "WHERE h.siparis_no = :siparis_no"),
-        {{QStringLiteral(":siparis_no"), siparisNo}});
+        {{QStringLiteral("siparis_no"), siparisNo}});
     if (rows.isEmpty())
         return std::nullopt;
 
@@ -129,6 +129,6 @@ std::optional<OrderRequestHeader> OrderRequests::readHeader(Database &db, qint64
 bool OrderRequests::isWaiting(Database &db, qint64 siparisNo)
 {
     return !db.readOnly(QStringLiteral("SELECT siparis_no FROM TB_SIPARIS WHERE onaylanmis = 'H' AND siparis_no = :siparis_no"),
-                        {{QStringLiteral(":siparis_no"), siparisNo}})
+                        {{QStringLiteral("siparis_no"), siparisNo}})
                 .isEmpty();
 }
