@@ -31,6 +31,8 @@ private slots:
     void changeLineThenApprove();
     void transfer_data();
     void transfer();
+    void transferOutcome_data();
+    void transferOutcome();
 };
 
 namespace {
@@ -276,6 +278,60 @@ void TestSiparisDetayDialog::transfer()
     QCOMPARE(numberBox->text(), QStringLiteral("A00000000000042"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestSiparisDetayDialog::transferOutcome_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("transferredMeanwhile");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    using S = TransferResult::Status;
+    for (const char *backend : {"sqlite", "postgres"}) {
+        const QString b = QString::fromLatin1(backend);
+        QTest::addRow("%s-failed", backend)
+            << b << false << int(S::Failed) << QStringLiteral("Netsis Uyari Mesajı: Stok kartı yok") << false;
+        QTest::addRow("%s-sign-in-failed", backend)
+            << b << false << int(S::SignInFailed) << QStringLiteral("Netsis Hata : şifre yanlış") << false;
+        QTest::addRow("%s-not-found", backend) << b << false << int(S::NotFound) << TFrmSiparisDetay::NoLines << false;
+        QTest::addRow("%s-someone-else-first", backend)
+            << b << false << int(S::AlreadyTransferred) << TFrmSiparisDetay::AlreadyTransferred << true;
+        QTest::addRow("%s-transferred-meanwhile", backend)
+            << b << true << int(S::Done) << TFrmSiparisDetay::AlreadyTransferred << true;
+    }
+}
+
+void TestSiparisDetayDialog::transferOutcome()
+{
+    QFETCH(bool, transferredMeanwhile);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    const Order o = OrderDetailFixture::fill(db);
+    Calls calls;
+    calls.result.status = TransferResult::Status(status);
+    calls.result.number = QStringLiteral("A00000000000007");
+    calls.result.message = status == int(TransferResult::Status::Failed) ? QStringLiteral("Stok kartı yok")
+                                                                         : QStringLiteral("Netsis Hata : şifre yanlış");
+    TFrmSiparisDetay dialog(db, TFrmSiparisDetay::Options(), User, hooksFor(calls));
+    dialog.setSiparisNo(o.no);
+    dialog.show();
+    QVERIFY(dialog.load());
+    if (transferredMeanwhile)
+        db.exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'E' WHERE siparis_no = :n"), {{QStringLiteral("n"), o.no}});
+    Answerer answers;
+    child<QPushButton>(&dialog, "btnNetsiseAktar")->click();
+
+    QCOMPARE(answers.seen, (QStringList{QLatin1Char('?') + TFrmSiparisDetay::TransferQuestion, message}));
+    QCOMPARE(calls.transfers.size(), transferredMeanwhile ? 0 : 1);
+    QVERIFY(calls.printed.isEmpty());
+    QCOMPARE(dialog.isVisible(), !closes);
+    // A failed transfer leaves the number it got in the box.
+    QCOMPARE(child<QLineEdit>(&dialog, "edtNetsisNo")->text(),
+             status == int(TransferResult::Status::Failed) ? calls.result.number : QString());
 }
 
 QTEST_MAIN(TestSiparisDetayDialog)
