@@ -5,6 +5,7 @@
 
 #include "data/Database.h"
 #include "orders/BasketProcedures.h"
+#include "orders/OrderDetail.h"
 #include "orders/OrderProcedures.h"
 
 #include <QDate>
@@ -61,6 +62,56 @@ QList<qint64> placeWaitingOrders(Database &db, DemoRandom &rnd, const RowSet &cu
     return placed;
 }
 
+// A waiting order request placed by the customer's salesman and approved by
+// accounting, for the detail dialog: its first line carries a fourth
+// discount (painted), its second a first one.  The products are priced in
+// whole tens of lira with 20 % VAT, so every amount is exact in cents and the
+// header totals are those of the lines.  0 when there are no such products.
+qint64 placeApprovedSalesmanOrder(Database &db, const QString &customer)
+{
+    const RowSet candidates = db.query(QStringLiteral(
+        "SELECT STOK_KODU, STOK_ADI, MARKA, LISTE_FIAT FROM TBLSTSABIT WHERE LISTE_FIAT > 0 AND KDV_ORANI = 20 "
+        "ORDER BY STOK_KODU LIMIT 500"));
+    QList<int> picked;
+    for (int r = 0; r < candidates.rowCount() && picked.size() < 2; ++r) {
+        if (Money::orZero(candidates.value(r, 3)).raw() % (10 * Money::scale) == 0)
+            picked << r;
+    }
+    if (picked.size() < 2)
+        return 0;
+    const QVariant salesman = db.scalar(QStringLiteral("SELECT PLASIYER_KODU FROM TB_CARISABIT WHERE cari_kod = :c"),
+                                        {{QStringLiteral("c"), customer}});
+    const qint64 no = db.scalar(QStringLiteral("INSERT INTO TB_SIPARIS (cari_kodu, kayit_carikodu, plasiyermi, "
+                                               "plasiyer_kodu, siparis_not, SEVKTIPI, SEVKFIRMA, SUBE_KODU, DEPO_KODU, "
+                                               "muhasebe_onay, onaylayan, GONDEREN_ID) VALUES (:c, :c2, 'E', :p, :n, "
+                                               "'BVAR', :f, 0, 1, 'E', 'ADMIN', :p2) RETURNING siparis_no"),
+                                {{QStringLiteral("c"), customer},
+                                 {QStringLiteral("c2"), customer},
+                                 {QStringLiteral("p"), salesman},
+                                 {QStringLiteral("p2"), salesman},
+                                 {QStringLiteral("n"), u8("Bayi ziyaretinde alındı, fiyatlar teyitli.")},
+                                 {QStringLiteral("f"), u8("YURTİÇİ KARGO")}})
+                            .toLongLong();
+    Database::Statement line(db, QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, "
+                                                "stok_adi, marka, miktar, brutfiyat, isk1, isk4, kdv_orani, netfiyat, "
+                                                "nettoplam, kdvtoplam, DEPO_KODU, KAYIT_ID, GONDEREN_ID) VALUES "
+                                                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 20, ?, ?, ?, 1, ?, ?)"));
+    for (int i = 0; i < picked.size(); ++i) {
+        const int r = picked.at(i);
+        const Money list = Money::orZero(candidates.value(r, 3));
+        const Money isk1 = Money::fromInteger(i == 0 ? 0 : 10);
+        const Money isk4 = Money::fromInteger(i == 0 ? 10 : 0);
+        const Money net = list.discounted(isk1).discounted(isk4);
+        const qint64 quantity = i == 0 ? 2 : 3;
+        const Money total = net * quantity;
+        line.exec({no, i + 1, customer, candidates.value(r, 0), candidates.value(r, 1), candidates.value(r, 2),
+                   quantity, list.toVariant(), isk1.toVariant(), isk4.toVariant(), net.toVariant(), total.toVariant(),
+                   (total + total.dividedBy(5)).toVariant(), customer, salesman}); // with 20 % VAT
+    }
+    OrderDetail::recalculate(db, no);
+    return no;
+}
+
 } // namespace
 
 void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &counts)
@@ -76,7 +127,7 @@ void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &cou
 
     // Waiting order requests: two locked with their reason, one whose
     // transfer failed.
-    const QList<qint64> orders = placeWaitingOrders(db, rnd, customers, products);
+    QList<qint64> orders = placeWaitingOrders(db, rnd, customers, products);
     static const char *const reasons[] = {"Vadesi geçmiş borç var, muhasebe onayı bekleniyor.",
                                           "Müşteri fiyatları teyit edecek."};
     for (int i = 0; i < orders.size() && i < 2; ++i)
@@ -88,6 +139,8 @@ void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &cou
                 {{QStringLiteral("h"), u8("Netsis: Cari hesap kilitli, belge kaydedilemedi (kod 1204). "
                                           "Cari kartı açıldıktan sonra tekrar deneyin.")},
                  {QStringLiteral("n"), orders.at(2)}});
+    if (const qint64 approved = placeApprovedSalesmanOrder(db, customers.value(customers.rowCount() - 1, 0).toString()))
+        orders << approved;
     static const char *const contacts[] = {"Ahmet Yılmaz", "Ayşe Demir", "Mehmet Kaya", "Fatma Şahin",
                                            "Mustafa Çelik", "Zeynep Arslan"};
     static const char *const regions[] = {"MARMARA", "EGE", "İÇ ANADOLU"};

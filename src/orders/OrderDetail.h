@@ -1,0 +1,138 @@
+#pragma once
+
+#include "common/Money.h"
+#include "data/RowSet.h"
+
+#include <QString>
+
+#include <array>
+#include <stdexcept>
+
+class Database;
+
+// What the office does to one waiting order request before it goes to the
+// ERP: the customer's balance and the order's grade, line changes and
+// deletions with the header totals worked out again, header edits, the
+// accounting approval and the rejection.  Every write is one transaction
+// (a savepoint inside the caller's); store errors throw DbError.
+namespace OrderDetail {
+
+// The customer's debit and credit in the ERP's movements (TBLCAHAR) and the
+// balance without its sign: |debit - credit|.  All 0 without movements.
+struct Balance
+{
+    Money borc;
+    Money alacak;
+    Money bakiye;
+};
+
+// The header totals after a line changed, each the exact value rounded once
+// to four decimals (half away from zero).  With G the product of
+// (1 - general rate / 100) over the three general rates and L per line the
+// product of (1 - isk / 100) over its six rates:
+//   brutToplam  = sum brutfiyat x miktar
+//   iskonto     = sum brutfiyat x miktar x (1 - G x L)
+//   kdv         = sum brutfiyat x miktar x G x L x kdv_orani / 100
+//   genelToplam = brutToplam - iskonto + kdv
+// and with X = brutToplam - sum brutfiyat x miktar x (1 - L), the line
+// discounts taken off:
+//   genelIsk1t = rate1 / 100 x X
+//   genelIsk2t = rate2 / 100 x (X - genelIsk1t)
+//   genelIsk3t = rate3 / 100 x (X - genelIsk1t - genelIsk2t)
+struct Totals
+{
+    Money brutToplam;
+    Money iskonto;
+    Money kdv;
+    Money genelToplam;
+    Money genelIsk1t;
+    Money genelIsk2t;
+    Money genelIsk3t;
+};
+
+// A changed line: its key, the quantity and the six discount rates.
+struct LineChange
+{
+    qint64 inckeyno = 0;
+    Money miktar;
+    std::array<Money, 6> isk{};
+};
+
+// The header fields the dialog lets the office edit.
+struct HeaderEdits
+{
+    QString siparisNot;
+    QString sevkTipi;
+    QString sevkFirma;
+    int subeKodu = 0;
+    int depoKodu = 0;
+};
+
+// A change refused before anything was written; what() and message() say
+// why, in words for the user.
+class Refused : public std::invalid_argument
+{
+public:
+    explicit Refused(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+inline const QString QuantityRefused = QStringLiteral("Miktar sıfırdan büyük olmalıdır.");
+inline const QString DiscountRefused = QStringLiteral("İskonto oranları 0 ile 100 arasında olmalıdır.");
+
+Balance balance(Database &db, const QString &cariKod);
+
+// The order's profitability grade "A" (best) to "H" from the margin
+// m = (net - purchase) x 100 / net, where net is the sum of netfiyat x miktar
+// and purchase the sum of TB_STOKSABIT.alis_fiat1 x miktar over the lines
+// whose product is in TB_STOKSABIT: m <= 0 "H", up to 5 "G", up to 10 "F",
+// up to 15 "E", up to 20 "D", up to 25 "C", up to 30 "B", above 30 "A".  The
+// margin is compared exactly, so 5 is "G" and 5.01 "F".  An order whose net
+// total is 0 (no lines, or only free ones) has no margin: its grade is empty.
+QString grade(Database &db, qint64 siparisNo);
+
+// Works out the header totals from the lines of the order and its customer
+// (see Totals) and writes them into the header.
+Totals recalculate(Database &db, qint64 siparisNo);
+
+// Deletes the line of the order and writes the totals again, in one
+// transaction.  False when the order has no such line (nothing written).
+bool deleteLine(Database &db, qint64 siparisNo, qint64 inckeyno);
+
+// Writes the quantity and the rates of the line, its unit price and totals
+// priced again from brutfiyat (the list price less each rate in turn, as
+// CustomerPricing prices), and the header totals, in one transaction.
+// A quantity of 0 or less throws Refused(QuantityRefused), a rate below 0
+// or above 100 Refused(DiscountRefused); nothing is written then.  False
+// when the order has no such line.
+bool changeLine(Database &db, qint64 siparisNo, const LineChange &change);
+
+// Writes the edited header fields.  A note longer than 280 characters is cut
+// to its first 280 (as the order was written from the basket), the shipping
+// type to 10 and the shipping text to 100; quotes and every other character
+// are stored as they are.
+void saveHeader(Database &db, qint64 siparisNo, const HeaderEdits &edits);
+
+// Gives the accounting approval (muhasebe_onay 'E', onaylayan) to an order
+// not yet approved; false, with nothing written, when it was approved already
+// (or there is no such order).
+bool approve(Database &db, qint64 siparisNo, const QString &onaylayan);
+
+// Rejects the order request (onaylanmis 'S', ONAYLAYAN, ONAY_TARIH now) while
+// it still waits ('H' or a failed transfer 'X'); false, with nothing written,
+// for a transferred, rejected or missing order.
+bool reject(Database &db, qint64 siparisNo, const QString &onaylayan);
+
+} // namespace OrderDetail
+
+namespace Procedures {
+
+// ap_GetPlasiyer: the salesmen a transferred order may be booked to, as
+// PLASIYER_KODU (their ERP salesman code) and PLASIYER_ACIKLAMA (the name),
+// ordered by code: active salesmen of tb_plasiyer with an ERP code.
+RowSet ap_GetPlasiyer(Database &db);
+
+} // namespace Procedures
