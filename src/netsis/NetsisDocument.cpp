@@ -116,9 +116,11 @@ void NetsisDocument::checkBeforeSave() const
     for (const NetsisLine &l : m_lines) {
         if (l.miktar <= Money())
             throw NetsisError(QStringLiteral("%1 kaleminin miktarı sıfırdan büyük olmalı.").arg(l.stokKodu));
+        // A negative rate is a markup (a special price above the list);
+        // more than 100 would make the price negative.
         for (const Money rate : l.iskonto)
-            if (rate < Money() || rate > Hundred)
-                throw NetsisError(QStringLiteral("%1 kaleminin iskontosu 0 ile 100 arasında olmalı.").arg(l.stokKodu));
+            if (rate > Hundred)
+                throw NetsisError(QStringLiteral("%1 kaleminin iskontosu 100'den büyük olamaz.").arg(l.stokKodu));
     }
 }
 

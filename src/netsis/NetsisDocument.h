@@ -101,7 +101,7 @@ public:
     // one).  An empty number takes the next of the empty series.  Throws
     // NetsisError (nothing written): an unknown customer, no lines, a number
     // that is not 15 characters or is in use, an order reference already
-    // used, a negative quantity, a discount outside 0..100, a store error.
+    // used, a quantity not above 0, a discount above 100, a store error.
     void save();
 
 private:

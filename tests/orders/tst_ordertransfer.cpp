@@ -144,6 +144,9 @@ void TestOrderTransfer::buildsTheDocument()
     o.freight = true;
     o.note = QStringLiteral("Kapıya teslim \"acil\" 'lütfen'");
     const qint64 no = addOrder(s.appDb(), o);
+    // A special price above the list leaves a negative rest discount.
+    s.appDb().exec(QStringLiteral("UPDATE tb_siparisdetay SET isk6 = -5 WHERE siparis_no = :n AND SIRA = 2"),
+                   {{QStringLiteral("n"), no}});
 
     OrderTransfer::Context c = s.context();
     c.kdvDahil = true;
@@ -183,7 +186,8 @@ void TestOrderTransfer::buildsTheDocument()
     const RowSet lines = erp.query(
         QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_FIAT, STHAR_SATISK * 100000, "
                        "STHAR_SATISK2, DEPO_KODU, STHAR_KDV, EKALAN1, STHAR_ODEGUN, VADE_TARIHI, STRA_SIPKONT, "
-                       "STHAR_HTUR, STHAR_GCKOD, PROJE_KODU FROM TBLSIPATRA WHERE FISNO = :no ORDER BY STRA_SIPKONT"),
+                       "STHAR_HTUR, STHAR_GCKOD, PROJE_KODU, STRA_SATISK6 FROM TBLSIPATRA WHERE FISNO = :no "
+                       "ORDER BY STRA_SIPKONT"),
         {{QStringLiteral("no"), r.number}});
     QCOMPARE(lines.rowCount(), 2);
     QCOMPARE(lines.value(0, 0).toString(), QStringLiteral("AB123")); // AB123_K2 goes by its real code
@@ -204,6 +208,7 @@ void TestOrderTransfer::buildsTheDocument()
     QCOMPARE(lines.value(0, 13).toString(), QStringLiteral("H"));
     QCOMPARE(lines.value(0, 14).toString(), QStringLiteral("C"));
     QCOMPARE(lines.value(0, 15).toString(), QStringLiteral("PRJ1"));
+    QCOMPARE(Money::orZero(lines.value(1, 16)), Money::fromInteger(-5));
 
     const RowSet mark = s.appDb().query(QStringLiteral("SELECT onaylanmis, entegre, entegre_no, aktaran, siparis_yanit, "
                                                        "onay_tarih FROM TB_SIPARIS WHERE siparis_no = :n"),
@@ -382,7 +387,7 @@ void TestOrderTransfer::refusedInputLeavesTheOrderWaiting_data()
                 << "Belge numarası 15 karakter olmalı: A000000000000001";
             QTest::addRow("%s-%s-discount-above-100", backend, arr)
                 << b << separate << "discount" << int(TransferResult::Status::Failed)
-                << "AB123 kaleminin iskontosu 0 ile 100 arasında olmalı.";
+                << "AB123 kaleminin iskontosu 100'den büyük olamaz.";
             QTest::addRow("%s-%s-customer-not-in-erp", backend, arr)
                 << b << separate << "customer" << int(TransferResult::Status::Failed)
                 << "Cari kart bulunamadı: 120.01.001";

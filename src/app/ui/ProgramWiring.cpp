@@ -13,6 +13,7 @@
 #include "app/ui/MessagingWiring.h"
 #include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/PosWiring.h"
+#include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
@@ -352,6 +353,12 @@ void ProgramWiring::preparePages()
     if (!m_salesSupport) {
         m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket, [this] { return m_user.PlasiyerKodu; });
         m_salesSupport->install();
+    }
+    if (!m_transfers) {
+        OrderTransferWiring::Hooks hooks;
+        hooks.openAging = [this](const QString &cariKodu) { m_aging->printAging(cariKodu); };
+        m_transfers = new OrderTransferWiring(m_window, m_data, m_user, *m_salesSupport, hooks);
+        m_transfers->install();
     }
     if (!m_catalogues) {
         // Web pages open inside the program unless Ayarlar.ini asks for the

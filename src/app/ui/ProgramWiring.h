@@ -20,6 +20,7 @@ class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
+class OrderTransferWiring;
 class CatalogueWiring;
 class SavedProperties;
 class SearchPage;
@@ -89,6 +90,7 @@ private:
     QPointer<AgingWiring> m_aging;
     QPointer<ProductInfoWiring> m_productInfo;
     QPointer<SalesSupportWiring> m_salesSupport;
+    QPointer<OrderTransferWiring> m_transfers;
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
     QPointer<OrderFollowUpWiring> m_orders;
