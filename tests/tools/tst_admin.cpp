@@ -8,6 +8,7 @@
 #include "common/IniFile.h"
 #include "data/DbError.h"
 #include "data/Migrations.h"
+#include "netsis/Netsis.h"
 #include "orders/SalesSupportProcedures.h"
 
 #include <QBuffer>
@@ -564,6 +565,8 @@ void TestAdmin::setsPasswords_data()
         QTest::addRow("%s terminal 2", b) << backend << terminal("2") << QStringLiteral("sifre2") << QString();
         QTest::addRow("%s terminal 12", b) << backend << terminal("12") << QStringLiteral("sifre12") << QString();
         QTest::addRow("%s salesman", b) << backend << salesman << QStringLiteral("sifre") << QString();
+        QTest::addRow("%s erp user", b) << backend << QStringList{QStringLiteral("--erp-user"), QStringLiteral("MUHASEBE")} + env
+                                        << QStringLiteral("erp") << QString();
         QTest::addRow("%s terminal 13", b) << backend << terminal("13") << QString() << QStringLiteral("1 to 12");
     }
     const QString sqlite = QStringLiteral("sqlite");
@@ -607,6 +610,14 @@ void TestAdmin::setsPasswords()
     }
     QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
     auto db = open(t);
+    if (column == QLatin1String("erp")) {
+        // The ERP keeps a digest: the new password signs in, the old one not.
+        NetsisKernel kernel(*db);
+        NetsisCompany company(kernel, 0, {QString(), QStringLiteral("MUHASEBE"), password});
+        QCOMPARE(company.userName(), QStringLiteral("MUHASEBE"));
+        QVERIFY_THROWS_EXCEPTION(NetsisError, NetsisCompany(kernel, 0, {QString(), QStringLiteral("MUHASEBE"), QStringLiteral("x")}));
+        return;
+    }
     // The column names come from the fixed rows above.
     const QString stored = column == QLatin1String("sifre")
         ? db->scalar(QStringLiteral("SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu = :k"),

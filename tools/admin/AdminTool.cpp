@@ -4,6 +4,7 @@
 #include "StoreCreator.h"
 #include "StoreOptions.h"
 #include "UserPasswords.h"
+#include "netsis/Netsis.h"
 
 #include "data/Database.h"
 #include "data/DbError.h"
@@ -36,6 +37,7 @@ const QString kLoginKind = QStringLiteral("login-kind");
 const QString kTerminal = QStringLiteral("terminal");
 const QString kCustomer = QStringLiteral("customer");
 const QString kSalesman = QStringLiteral("salesman");
+const QString kErpUser = QStringLiteral("erp-user");
 const QString kPasswordEnv = QStringLiteral("password-env");
 
 QTextStream &out()
@@ -79,7 +81,8 @@ const char kDescription[] =
     "             DERNOVA_PROGRAM_KEY, else the file's, else a new one), mail password (from\n"
     "             DERNOVA_EMAIL_PASS), --login-kind 0|1, --terminal N.\n"
     "  users      Set a password read from an environment variable:\n"
-    "             --customer CODE --terminal N --password-env VAR, or --salesman CODE --password-env VAR.";
+    "             --customer CODE --terminal N --password-env VAR, --salesman CODE --password-env VAR,\n"
+    "             or --erp-user NAME --password-env VAR (the ERP user the transfer of orders signs in as).";
 
 } // namespace
 
@@ -116,6 +119,7 @@ void AdminTool::defineOptions()
                         QStringLiteral("number")});
     m_parser.addOption({kCustomer, QStringLiteral("users: customer code."), QStringLiteral("code")});
     m_parser.addOption({kSalesman, QStringLiteral("users: salesman sign-in code."), QStringLiteral("code")});
+    m_parser.addOption({kErpUser, QStringLiteral("users: ERP user name (added when new)."), QStringLiteral("name")});
     m_parser.addOption({kPasswordEnv, QStringLiteral("users: environment variable holding the new password."),
                         QStringLiteral("variable")});
 }
@@ -153,7 +157,7 @@ int AdminTool::run(const QStringList &arguments)
             allowOnly(command, store + QStringList{kIni, kHostLocal, kLoginKind, kTerminal});
             writeIni();
         } else if (command == QLatin1String("users")) {
-            allowOnly(command, store + QStringList{kCustomer, kSalesman, kTerminal, kPasswordEnv});
+            allowOnly(command, store + QStringList{kCustomer, kSalesman, kErpUser, kTerminal, kPasswordEnv});
             users();
         } else {
             throw UsageError(QStringLiteral("unknown command \"%1\"; see dernova-admin --help").arg(command));
@@ -312,9 +316,10 @@ void AdminTool::users()
 {
     const bool customer = m_parser.isSet(kCustomer);
     const bool salesman = m_parser.isSet(kSalesman);
-    if (customer == salesman)
-        throw UsageError(QStringLiteral("users needs either --customer CODE --terminal N or --salesman CODE"));
-    if (salesman && m_parser.isSet(kTerminal))
+    const bool erpUser = m_parser.isSet(kErpUser);
+    if (int(customer) + int(salesman) + int(erpUser) != 1)
+        throw UsageError(QStringLiteral("users needs one of --customer CODE --terminal N, --salesman CODE or --erp-user NAME"));
+    if (!customer && m_parser.isSet(kTerminal))
         throw UsageError(QStringLiteral("--terminal applies to customers only"));
     int terminal = 0;
     if (customer) {
@@ -334,6 +339,14 @@ void AdminTool::users()
     const ConnectionSettings target = StoreOptions::read(m_parser);
     Database db;
     db.open(target, true);
+    if (erpUser) {
+        const QString name = m_parser.value(kErpUser).trimmed();
+        if (name.isEmpty())
+            throw UsageError(QStringLiteral("--erp-user needs a name"));
+        Netsis::setUser(db, name, password);
+        out() << "Password of ERP user " << name << " set." << Qt::endl;
+        return;
+    }
     UserPasswords passwords(db);
     if (customer) {
         const QString code = m_parser.value(kCustomer).trimmed();
