@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -25,15 +26,16 @@ QVariant date(const QVariant &value)
 enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MFtirsip };
 
 // The amounts travel as whole ten-thousandths (see amount()): no decimal text
-// to parse per cell on either store.
-RowSet movements(Database &db, const QString &cariKod)
+// to parse per cell on either store.  The rows are handed over one at a time
+// as the store delivers them: a long account is never held twice.
+void forEachMovement(Database &db, const QString &cariKod, const std::function<void(const RowSet::Row &)> &row)
 {
-    return db.query(QStringLiteral(
-                        "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, "
-                        "CAST(ROUND(h.BORC * 10000) AS BIGINT), CAST(ROUND(h.ALACAK * 10000) AS BIGINT), "
-                        "h.HAREKET_TURU, h.FTIRSIP FROM TBLCAHAR h "
-                        "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
-                    {{QStringLiteral("cari"), cariKod}});
+    db.forEachRow(QStringLiteral(
+                      "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, "
+                      "CAST(ROUND(h.BORC * 10000) AS BIGINT), CAST(ROUND(h.ALACAK * 10000) AS BIGINT), "
+                      "h.HAREKET_TURU, h.FTIRSIP FROM TBLCAHAR h "
+                      "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
+                  {{QStringLiteral("cari"), cariKod}}, row);
 }
 
 // What the e-document portal holds of the customer's sales invoices, by
@@ -58,14 +60,14 @@ QHash<QString, EDocument> eDocuments(Database &db, const QString &cariKod)
 }
 
 // The e-document of a movement: only sales invoices have one.
-EDocument eDocumentOf(const QHash<QString, EDocument> &documents, const RowSet &rows, int i)
+EDocument eDocumentOf(const QHash<QString, EDocument> &documents, const RowSet::Row &movement)
 {
     if (documents.isEmpty())
         return {};
-    const QString tur = rows.value(i, MTur).toString();
-    if ((tur != QLatin1String("B") && tur != QLatin1String("C")) || rows.value(i, MFtirsip).toString() != QLatin1String("1"))
+    const QString tur = movement.at(MTur).toString();
+    if ((tur != QLatin1String("B") && tur != QLatin1String("C")) || movement.at(MFtirsip).toString() != QLatin1String("1"))
         return {};
-    return documents.value(rows.value(i, MBelge).toString());
+    return documents.value(movement.at(MBelge).toString());
 }
 
 Money amount(const QVariant &tenThousandths)
@@ -73,29 +75,22 @@ Money amount(const QVariant &tenThousandths)
     return Money::fromRaw(tenThousandths.toLongLong());
 }
 
-// The running balance of each movement and the two totals.
+// The running balance and the two totals, a movement at a time.
 struct Running
 {
-    QList<Money> balance;
+    Money balance;
     Money borc;
     Money alacak;
-};
 
-Running runBalance(const RowSet &rows)
-{
-    Running r;
-    r.balance.reserve(rows.rowCount());
-    Money balance;
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        const Money borc = amount(rows.value(i, MBorc));
-        const Money alacak = amount(rows.value(i, MAlacak));
-        r.borc += borc;
-        r.alacak += alacak;
-        balance += borc - alacak;
-        r.balance << balance;
+    void add(const RowSet::Row &movement)
+    {
+        const Money b = amount(movement.at(MBorc));
+        const Money a = amount(movement.at(MAlacak));
+        borc += b;
+        alacak += a;
+        balance += b - a;
     }
-    return r;
-}
+};
 
 QString cut(const QVariant &value, int size)
 {
@@ -152,27 +147,23 @@ namespace Procedures {
 
 CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
 {
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    const RowSet found = movements(db, cariKod);
-    const QHash<QString, EDocument> documents = eDocuments(db, cariKod);
-    tx.commit();
-
-    const Running run = runBalance(found);
     CariHareketResult result;
     result.rows = RowSet({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
                           QStringLiteral("PLASIYER_KODU"), QStringLiteral("VADE_TARIHI"), QStringLiteral("BORC"),
                           QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"), QStringLiteral("EBELGE"),
                           QStringLiteral("UUID"), QStringLiteral("TIP"), QStringLiteral("HAREKET_TURU")});
-    result.rows.reserve(found.rowCount());
-    for (int i = 0; i < found.rowCount(); ++i) {
-        const EDocument document = eDocumentOf(documents, found, i);
-        result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)),
-                            text(found.value(i, MAciklama)), text(found.value(i, MPlasiyer)),
-                            date(found.value(i, MVade)), amount(found.value(i, MBorc)).toVariant(),
-                            amount(found.value(i, MAlacak)).toVariant(), run.balance.at(i).toVariant(),
-                            document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"), document.uuid,
-                            document.tip, text(found.value(i, MTur))});
-    }
+    Running run;
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    const QHash<QString, EDocument> documents = eDocuments(db, cariKod);
+    forEachMovement(db, cariKod, [&](const RowSet::Row &m) {
+        run.add(m);
+        const EDocument document = eDocumentOf(documents, m);
+        result.rows.addRow({date(m.at(MTarih)), text(m.at(MBelge)), text(m.at(MAciklama)), text(m.at(MPlasiyer)),
+                            date(m.at(MVade)), amount(m.at(MBorc)).toVariant(), amount(m.at(MAlacak)).toVariant(),
+                            run.balance.toVariant(), document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"),
+                            document.uuid, document.tip, text(m.at(MTur))});
+    });
+    tx.commit();
     result.tBorc = run.borc;
     result.tAlacak = run.alacak;
     return result;
@@ -204,24 +195,21 @@ RowSet ap_GetAylikBorc(Database &db, const QString &cariKod, const QDate &today)
 
 CariHareketDokumu ap_CariHareketDokumu(Database &db, const QString &cariKod)
 {
-    Database::Transaction tx(db, Database::Transaction::ReadOnly);
-    const RowSet found = movements(db, cariKod);
-    const RowSet card = db.query(QStringLiteral("SELECT cari_isim, ADRES1, IL, ILCE, tel1 FROM TB_CARISABIT "
-                                                "WHERE cari_kod = :cari"),
-                                 {{QStringLiteral("cari"), cariKod}});
-    tx.commit();
-
-    const Running run = runBalance(found);
     CariHareketDokumu result;
     result.rows = RowSet({QStringLiteral("tarih"), QStringLiteral("BELGE_NO"), QStringLiteral("VADE_TARIHI"),
                           QStringLiteral("BORC"), QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"),
                           QStringLiteral("aciklama")});
-    result.rows.reserve(found.rowCount());
-    for (int i = 0; i < found.rowCount(); ++i) {
-        result.rows.addRow({date(found.value(i, MTarih)), text(found.value(i, MBelge)), date(found.value(i, MVade)),
-                            amount(found.value(i, MBorc)).toVariant(), amount(found.value(i, MAlacak)).toVariant(),
-                            run.balance.at(i).toVariant(), text(found.value(i, MAciklama))});
-    }
+    Running run;
+    Database::Transaction tx(db, Database::Transaction::ReadOnly);
+    forEachMovement(db, cariKod, [&](const RowSet::Row &m) {
+        run.add(m);
+        result.rows.addRow({date(m.at(MTarih)), text(m.at(MBelge)), date(m.at(MVade)), amount(m.at(MBorc)).toVariant(),
+                            amount(m.at(MAlacak)).toVariant(), run.balance.toVariant(), text(m.at(MAciklama))});
+    });
+    const RowSet card = db.query(QStringLiteral("SELECT cari_isim, ADRES1, IL, ILCE, tel1 FROM TB_CARISABIT "
+                                                "WHERE cari_kod = :cari"),
+                                 {{QStringLiteral("cari"), cariKod}});
+    tx.commit();
     result.tBorc = run.borc;
     result.tAlacak = run.alacak;
     if (!card.isEmpty()) {
