@@ -124,6 +124,21 @@ void NetsisDocument::checkBeforeSave() const
     }
 }
 
+NetsisDocument::Totals NetsisDocument::totals() const
+{
+    Totals t;
+    for (const NetsisLine &l : m_lines) {
+        const Money lineGross = l.brutFiyat * l.miktar;
+        const Money lineNet = l.net() * l.miktar;
+        t.gross += lineGross;
+        t.discount += lineGross - lineNet;
+        t.vat += (lineNet * l.kdvOrani).dividedBy(100);
+        t.quantity += l.miktar;
+    }
+    t.total = m_header.kdvDahil ? t.gross - t.discount : t.gross - t.discount + t.vat;
+    return t;
+}
+
 void NetsisDocument::save()
 {
     checkBeforeSave();
@@ -162,15 +177,7 @@ void NetsisDocument::writeOrder()
                 .isEmpty())
         throw NetsisError(QStringLiteral("%1 referanslı sipariş zaten kaydedilmiş.").arg(m_header.siparisReferansi));
 
-    Money gross, discount, vat;
-    for (const NetsisLine &l : m_lines) {
-        const Money lineGross = l.brutFiyat * l.miktar;
-        const Money lineNet = l.net() * l.miktar;
-        gross += lineGross;
-        discount += lineGross - lineNet;
-        vat += (lineNet * l.kdvOrani).dividedBy(100);
-    }
-    const Money total = m_header.kdvDahil ? gross - discount : gross - discount + vat;
+    const Totals t = totals();
 
     db.exec(QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, TARIH, TIPI, ACIKLAMA, SIPARIS_REF, "
                            "SUBE_KODU, PLA_KODU, KDV_DAHILMI, KOSULKODU, TESLIM_TARIHI, ODEMETARIHI, FIYATTARIHI, "
@@ -194,10 +201,10 @@ void NetsisDocument::writeOrder()
              {QStringLiteral("vade"), dateOrNull(m_header.vadeTarihi)},
              {QStringLiteral("nakliye"), m_header.nakliyeTutar.toVariant()},
              {QStringLiteral("proje"), textOrNull(m_header.projeKodu)},
-             {QStringLiteral("brut"), gross.toVariant()},
-             {QStringLiteral("isk"), discount.toVariant()},
-             {QStringLiteral("kdv"), vat.toVariant()},
-             {QStringLiteral("toplam"), total.toVariant()},
+             {QStringLiteral("brut"), t.gross.toVariant()},
+             {QStringLiteral("isk"), t.discount.toVariant()},
+             {QStringLiteral("kdv"), t.vat.toVariant()},
+             {QStringLiteral("toplam"), t.total.toVariant()},
              {QStringLiteral("kul"), m_company.userName()}});
 
     Database::Statement insert(
@@ -232,16 +239,7 @@ void NetsisDocument::writeDeliveryNote()
              .isEmpty())
         throw NetsisError(QStringLiteral("%1 numaralı irsaliye zaten var.").arg(number));
 
-    Money gross, discount, vat, quantity;
-    for (const NetsisLine &l : m_lines) {
-        const Money lineGross = l.brutFiyat * l.miktar;
-        const Money lineNet = l.net() * l.miktar;
-        gross += lineGross;
-        discount += lineGross - lineNet;
-        vat += (lineNet * l.kdvOrani).dividedBy(100);
-        quantity += l.miktar;
-    }
-    const Money total = m_header.kdvDahil ? gross - discount : gross - discount + vat;
+    const Totals t = totals();
     const int days = m_lines.first().odemeGunu;
 
     db.exec(QStringLiteral("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, TIPI, BRUTTUTAR, "
@@ -254,11 +252,11 @@ void NetsisDocument::writeDeliveryNote()
              {QStringLiteral("no"), number},
              {QStringLiteral("cari"), m_header.cariKod},
              {QStringLiteral("tarih"), m_header.tarih},
-             {QStringLiteral("brut"), gross.toVariant()},
-             {QStringLiteral("isk"), discount.toVariant()},
-             {QStringLiteral("kdv"), vat.toVariant()},
-             {QStringLiteral("toplam"), total.toVariant()},
-             {QStringLiteral("adet"), quantity.toVariant()},
+             {QStringLiteral("brut"), t.gross.toVariant()},
+             {QStringLiteral("isk"), t.discount.toVariant()},
+             {QStringLiteral("kdv"), t.vat.toVariant()},
+             {QStringLiteral("toplam"), t.total.toVariant()},
+             {QStringLiteral("adet"), t.quantity.toVariant()},
              {QStringLiteral("kdvdahil"), m_header.kdvDahil ? QStringLiteral("E") : QStringLiteral("H")},
              {QStringLiteral("ref"), textOrNull(m_header.siparisReferansi)},
              {QStringLiteral("kosul"), textOrNull(m_withoutConditions ? QString() : m_header.kosulKodu)},

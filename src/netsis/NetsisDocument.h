@@ -105,6 +105,13 @@ public:
     void save();
 
 private:
+    // The document's sums: gross, line discounts, VAT, the total (VAT added
+    // unless the prices include it) and the quantity.
+    struct Totals
+    {
+        Money gross, discount, vat, total, quantity;
+    };
+    Totals totals() const;
     void checkBeforeSave() const;
     void writeOrder();
     void writeDeliveryNote();
