@@ -362,17 +362,32 @@ void runMix(StoreReport &report, Database &db, const QString &customer, int perK
 // A quick search through the word list (tb_robot) against the same search
 // without it: a list of 300 entries, one of which corrects a word of a
 // product name, then the wrong spelling searched; beside it the correct word
-// searched with the list empty.  The entries are removed afterwards.
+// searched with the list empty.  The word is the rarest of the candidates,
+// so that the search's own time (pricing its rows) does not drown the
+// difference, and the two searches take turns round by round, so that a
+// slower spell of the machine falls on both.  The entries are removed
+// afterwards.
 void runCorrections(Database &db, const QString &customer, int rounds)
 {
     const RowSet names = db.query(QStringLiteral("SELECT STOK_ADI FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT 50"));
-    QString word;
-    for (int r = 0; r < names.rowCount() && word.isEmpty(); ++r) {
+    QStringList candidates;
+    for (int r = 0; r < names.rowCount() && candidates.size() < 8; ++r) {
         for (const QString &w : names.value(r, 0).toString().split(u' ', Qt::SkipEmptyParts)) {
-            if (w.size() >= 6 && SearchKey::normalise(w).size() == w.size()) {
-                word = w;
+            if (w.size() >= 6 && SearchKey::normalise(w).size() == w.size() && !candidates.contains(w)) {
+                candidates << w;
                 break;
             }
+        }
+    }
+    QString word;
+    int fewest = -1;
+    for (const QString &w : std::as_const(candidates)) {
+        const int n = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT WHERE STOK_ADI LIKE :w"),
+                                {{QStringLiteral("w"), QString(u'%' + w + u'%')}})
+                          .toInt();
+        if (n > 0 && (fewest < 0 || n < fewest)) {
+            fewest = n;
+            word = w;
         }
     }
     if (word.isEmpty()) {
@@ -384,30 +399,36 @@ void runCorrections(Database &db, const QString &customer, int rounds)
         SearchParameters p;
         p.CARIKOD = customer;
         p.METIN = text;
-        QList<double> ms;
-        for (int i = 0; i <= rounds * 10; ++i) {
-            QElapsedTimer t;
-            t.start();
-            rows = Procedures::ap_Liste(db, p).rowCount();
-            if (i > 0)
-                ms << msSince(t);
-        }
-        return percentile(ms, 0.5);
+        QElapsedTimer t;
+        t.start();
+        rows = Procedures::ap_Liste(db, p).rowCount();
+        return msSince(t);
     };
-    db.exec(QStringLiteral("DELETE FROM tb_robot"));
-    int plainRows = 0;
-    const double plain = timeSearch(word, plainRows);
-    {
+    const auto fillList = [&] {
         Database::Transaction tx(db);
         Database::Statement add(db, QStringLiteral("INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (?, ?)"));
         for (int i = 0; i < 299; ++i)
             add.exec({QStringLiteral("KELIME%1").arg(i), QStringLiteral("KELME%1, KLIME%1;KELİM%1").arg(i)});
         add.exec({word, wrong});
         tx.commit();
-    }
+    };
+    int plainRows = 0;
     int correctedRows = 0;
-    const double corrected = timeSearch(wrong, correctedRows);
+    QList<double> plainMs;
+    QList<double> correctedMs;
+    for (int i = 0; i <= rounds * 10; ++i) {
+        db.exec(QStringLiteral("DELETE FROM tb_robot"));
+        const double plainOne = timeSearch(word, plainRows);
+        fillList();
+        const double correctedOne = timeSearch(wrong, correctedRows);
+        if (i > 0) { // the first round warms the caches
+            plainMs << plainOne;
+            correctedMs << correctedOne;
+        }
+    }
     db.exec(QStringLiteral("DELETE FROM tb_robot"));
+    const double plain = percentile(plainMs, 0.5);
+    const double corrected = percentile(correctedMs, 0.5);
     out() << QStringLiteral("  word list: \"%1\" for \"%2\" with 300 entries %3 ms (%4 rows); \"%2\" without a list "
                             "%5 ms (%6 rows); difference %7 ms (target 2 ms: %8)")
                  .arg(wrong, word)
