@@ -4,8 +4,10 @@
 # the order benchmark (an order from a 100-line basket; 32 terminals placing
 # orders at once on PostgreSQL, with its checks), the time from an order's
 # commit to the approval queue of another terminal showing it (PostgreSQL
-# notifications) and the account and aging
-# benchmark (5,000 customers, one with 20,000 movements):
+# notifications), the account and aging benchmark (5,000 customers, one with
+# 20,000 movements), the transfer of orders into the ERP (one 100-line
+# order; 200 orders in bulk) and the whole program offscreen with the largest
+# main group of the million-product stores loaded (resident memory):
 #   scripts/bench.sh [FOLDER]          default /tmp/dernova-bench
 # The SQLite store FOLDER/search1m.db is made on the first run and reused.
 # PostgreSQL runs in a throw-away cluster under FOLDER/pg, so its store is
@@ -31,3 +33,11 @@ build/bin/bench_notify --pg-port "$port" --pg-user dernova
 build/bin/bench_aging --sqlite "$folder/aging5k.db"
 psql -h 127.0.0.1 -p "$port" -U dernova -d postgres -qc 'CREATE DATABASE dernova_bench_aging' >/dev/null 2>&1 || true
 build/bin/bench_aging --pg-port "$port" --pg-user dernova --pg-database dernova_bench_aging
+build/bin/bench_transfer --sqlite "$folder/transfer20k.db" --pg-port "$port" --pg-user dernova
+mkdir -p "$folder/program-sqlite" "$folder/program-pg"
+build/bin/dernova-admin migrate --sqlite "$folder/search1m.db"
+build/bin/dernova-admin write-ini --ini "$folder/program-sqlite/Ayarlar.ini" --sqlite "$folder/search1m.db"
+build/bin/bench_program --ini "$folder/program-sqlite/Ayarlar.ini"
+build/bin/dernova-admin write-ini --ini "$folder/program-pg/Ayarlar.ini" --pg-host 127.0.0.1 --pg-port "$port" \
+    --pg-user dernova --pg-database bench_search
+build/bin/bench_program --ini "$folder/program-pg/Ayarlar.ini"
