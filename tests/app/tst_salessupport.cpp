@@ -2,17 +2,21 @@
 #include "TestStore.h"
 
 #include "app/MainTimers.h"
+#include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TFormArkaplan.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/DataGrid.h"
 #include "common/ui/OperationsPanel.h"
+#include "common/ui/TfrmSorgu.h"
 #include "common/ui/TfrmUyari.h"
+#include "data/TDataListeModul.h"
 #include "data/Migrations.h"
 #include "orders/ui/ApprovalQueuePage.h"
 #include "orders/ui/BalanceOperationsPage.h"
 #include "orders/ui/ShippingListPage.h"
+#include "session/TProgramUser.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -39,6 +43,8 @@ private slots:
     void orderHooksRunWithoutDimming();
     void unsetHookShowsANotice_data() { TestStore::addBackends(); }
     void unsetHookShowsANotice();
+    void bulkTransferAsksAndResumesThePoll_data() { TestStore::addBackends(); }
+    void bulkTransferAsksAndResumesThePoll();
     void look();
 };
 
@@ -240,6 +246,59 @@ void TestSalesSupport::unsetHookShowsANotice()
     });
     queue->openCurrent();
     QCOMPARE(shown, SalesSupportWiring::NotReadyMessage);
+}
+
+// "Netsis'e Aktar ve Yazdır" through the program's transfer: with the queue
+// empty it asks for a selection, with an order it asks first and, answered
+// "Hayır", transfers nothing; the poll stops meanwhile and goes on after.
+void TestSalesSupport::bulkTransferAsksAndResumesThePoll()
+{
+    DERNOVA_STORE(store);
+    Migrations(store.db()).apply();
+    TDataListeModul data;
+    data.connectSirket(store.settings());
+    TProgramUser user;
+    user.KullaniciKodu = QStringLiteral("D01");
+    TfrmListeMain window;
+    SalesSupportWiring wiring(window, data.dbSirket);
+    wiring.install();
+    OrderTransferWiring transfers(window, data, user, wiring, {});
+    transfers.install();
+    QTimer *timer = window.timers().tmrSiparisOnay;
+    timer->start();
+    ApprovalQueuePage *queue = wiring.approvalQueue();
+    QAction *bulk = queue->findChild<QAction *>(QStringLiteral("mnNetsisAktar"));
+
+    QStringList seen;
+    bool pausedWhileAsking = false;
+    const auto answer = [&] {
+        whenModal([&](QWidget *modal) {
+            pausedWhileAsking = pausedWhileAsking || wiring.isPollPaused();
+            if (auto *box = qobject_cast<TfrmUyari *>(modal)) {
+                seen << box->message();
+                modal->close();
+            } else if (auto *question = qobject_cast<TfrmSorgu *>(modal)) {
+                seen << QLatin1Char('?') + question->message();
+                question->findChild<QPushButton *>(QStringLiteral("btnNo"))->click();
+            }
+        });
+    };
+    QVERIFY(queue->reload());
+    answer();
+    bulk->trigger();
+    QCOMPARE(seen, QStringList{OrderTransferWiring::NoSelection});
+
+    addWaitingOrder(data.dbSirket, "120.01.001", "H");
+    QVERIFY(queue->reload());
+    queue->grid()->setCurrentRow(0);
+    answer();
+    bulk->trigger();
+    QCOMPARE(seen.last(), QLatin1Char('?') + OrderTransferWiring::Question);
+    QVERIFY(pausedWhileAsking);
+    QVERIFY(!wiring.isPollPaused());
+    QVERIFY(timer->isActive());
+    QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT onaylanmis FROM TB_SIPARIS")).toString(), QStringLiteral("H"));
+    timer->stop();
 }
 
 // The page with a few orders, as a picture for the eye

@@ -355,6 +355,12 @@ void TestSalesSupportPages::selectedOrdersGoToTheHooks()
     page.grid()->selectRow(rowOfOrder(page.rows(), n.locked));
     page.findChild<QAction *>(QStringLiteral("mnNetsisAktar"))->trigger();
     QCOMPARE(calls.transferred, (QList<QList<qint64>>{{n.locked}}));
+    // With the queue empty the transfer still hears of it, to ask for a selection.
+    store.db().exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'E'"));
+    QVERIFY(page.reload());
+    QVERIFY(page.rows().isEmpty());
+    page.findChild<QAction *>(QStringLiteral("mnNetsisAktar"))->trigger();
+    QCOMPARE(calls.transferred, (QList<QList<qint64>>{{n.locked}, {}}));
 }
 
 void TestSalesSupportPages::closingTheLogClosesEveryRow_data()

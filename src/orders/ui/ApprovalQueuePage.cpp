@@ -281,10 +281,8 @@ void ApprovalQueuePage::lockSelected()
 
 void ApprovalQueuePage::transferSelected()
 {
-    const QList<qint64> orders = selectedOrders();
-    if (orders.isEmpty())
-        return;
+    // Also with nothing to transfer: the transfer tells the user to select.
     if (m_hooks.transfer)
-        m_hooks.transfer(orders);
+        m_hooks.transfer(selectedOrders());
     reload();
 }

@@ -46,7 +46,8 @@ public:
         std::function<void(qint64 siparisNo)> openOrder;
         // "Kilitle / Aç" for the selected order requests; reload after.
         std::function<void(const QList<qint64> &siparisNos)> lock;
-        // "Netsis'e Aktar ve Yazdır" for the selected order requests; reload after.
+        // "Netsis'e Aktar ve Yazdır" for the selected order requests (none
+        // when the queue is empty); reload after.
         std::function<void(const QList<qint64> &siparisNos)> transfer;
         // Whether polling is on now (the poll timer runs).
         std::function<bool()> pollingOn;
