@@ -156,4 +156,17 @@ inline void failHeaderUpdates(Database &db)
     }
 }
 
+// A header column of an order request; the column is one of a fixed list.
+inline QVariant headerValue(Database &db, qint64 order, const char *column)
+{
+    static const QStringList readable{QStringLiteral("ONAYLAYAN"),     QStringLiteral("ONAY_TARIH"),
+                                      QStringLiteral("muhasebe_onay"), QStringLiteral("onaylanmis"),
+                                      QStringLiteral("onaylayan"),     QStringLiteral("siparis_not")};
+    const QString name = QString::fromLatin1(column);
+    if (!readable.contains(name))
+        qFatal("headerValue: column %s is not in the list", column);
+    return db.scalar(QStringLiteral("SELECT %1 FROM TB_SIPARIS WHERE siparis_no = :n").arg(name),
+                     {{QStringLiteral("n"), order}});
+}
+
 } // namespace OrderDetailFixture

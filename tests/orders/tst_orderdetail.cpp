@@ -57,12 +57,6 @@ qint64 lineCount(Database &db, qint64 order)
         .toLongLong();
 }
 
-QVariant headerValue(Database &db, qint64 order, const char *column)
-{
-    return db.scalar(QStringLiteral("SELECT %1 FROM TB_SIPARIS WHERE siparis_no = :n").arg(QLatin1String(column)),
-                     {{QStringLiteral("n"), order}});
-}
-
 OrderDetail::LineChange change(qint64 key, const char *miktar, std::array<const char *, 6> rates)
 {
     OrderDetail::LineChange c;

@@ -78,9 +78,7 @@ TFrmSiparisDetay::Hooks hooksFor(Calls &calls)
 
 QString headerText(Database &db, qint64 order, const char *column)
 {
-    return db.scalar(QStringLiteral("SELECT %1 FROM TB_SIPARIS WHERE siparis_no = :n").arg(QLatin1String(column)),
-                     {{QStringLiteral("n"), order}})
-        .toString();
+    return headerValue(db, order, column).toString();
 }
 
 } // namespace

@@ -664,12 +664,7 @@ void DemoData::loadBaskets()
         const QString customer = customers.value(c, 0).toString();
         const QString salesman = customers.value(c, 1).toString();
         const int lines = int(rnd.between(2, 9));
-        std::vector<int> chosen;
-        while (int(chosen.size()) < lines) {
-            const int p = rnd.index(products.rowCount());
-            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
-                chosen.push_back(p);
-        }
+        const std::vector<int> chosen = rnd.distinctIndexes(lines, products.rowCount());
         for (int p : chosen) {
             const qint64 minimum = qMax<qint64>(1, products.value(p, 1).toLongLong());
             const bool bySalesman = !salesman.isEmpty() && rnd.chance(2, 5);
@@ -703,12 +698,7 @@ void DemoData::loadFollowUps()
                            rowsPerStatement(100));
     for (int c = 0; c < customers.rowCount(); ++c) {
         const int lines = qMin(int(rnd.between(2, 4)), int(products.rowCount()));
-        std::vector<int> chosen;
-        while (int(chosen.size()) < lines) {
-            const int p = rnd.index(products.rowCount());
-            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
-                chosen.push_back(p);
-        }
+        const std::vector<int> chosen = rnd.distinctIndexes(lines, products.rowCount());
         for (int p : chosen)
             followUps.add({customers.value(c, 0), products.value(p, 0), money(rnd.between(1, 10) * 10000)});
     }
@@ -1102,12 +1092,7 @@ void DemoData::loadOrders()
         view.terminalNo = 1;
         view.tumu = false;
         const int lines = int(rnd.between(2, 8));
-        std::vector<int> chosen;
-        while (int(chosen.size()) < lines) {
-            const int p = rnd.index(products.rowCount());
-            if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
-                chosen.push_back(p);
-        }
+        const std::vector<int> chosen = rnd.distinctIndexes(lines, products.rowCount());
         for (int p : chosen) {
             BasketLine line;
             line.cariKodu = customer;

@@ -47,13 +47,8 @@ qint64 placeOrder(Database &db, DemoRandom &rnd, const RowSet &products, const Q
     view.plasiyerKodu = bySalesman ? salesman : QString();
     view.terminalNo = DemoTerminal;
     view.tumu = false;
-    std::vector<int> chosen;
     const int lines = int(rnd.between(3, 6));
-    while (int(chosen.size()) < lines) {
-        const int p = rnd.index(products.rowCount());
-        if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
-            chosen.push_back(p);
-    }
+    const std::vector<int> chosen = rnd.distinctIndexes(lines, products.rowCount());
     for (int p : chosen) {
         BasketLine line;
         line.cariKodu = customer;

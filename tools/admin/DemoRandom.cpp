@@ -1,5 +1,7 @@
 #include "DemoRandom.h"
 
+#include <algorithm>
+
 quint64 DemoRandom::mix(quint64 value)
 {
     value += 0x9E3779B97F4A7C15ULL;
@@ -34,4 +36,16 @@ qint64 DemoRandom::between(qint64 lo, qint64 hi)
 bool DemoRandom::chance(quint64 numerator, quint64 denominator)
 {
     return below(denominator) < numerator;
+}
+
+std::vector<int> DemoRandom::distinctIndexes(int wanted, qsizetype count)
+{
+    std::vector<int> chosen;
+    chosen.reserve(size_t(qMax(wanted, 0)));
+    while (int(chosen.size()) < wanted) {
+        const int p = index(count);
+        if (std::find(chosen.begin(), chosen.end(), p) == chosen.end())
+            chosen.push_back(p);
+    }
+    return chosen;
 }

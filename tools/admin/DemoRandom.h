@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <random>
+#include <vector>
 
 // The random source of the demo data.  The engine is std::mt19937_64, whose
 // output the C++ standard fixes exactly; every draw on top of it is our own
@@ -23,6 +24,9 @@ public:
     bool chance(quint64 numerator, quint64 denominator);
     // An index into a list of `count` entries.
     int index(qsizetype count) { return int(below(quint64(count))); }
+    // `wanted` different indexes into a list of `count` entries, in the order
+    // drawn (wanted must not exceed count).
+    std::vector<int> distinctIndexes(int wanted, qsizetype count);
 
     // The SplitMix64 finaliser: spreads a seed over all 64 bits.
     static quint64 mix(quint64 value);
