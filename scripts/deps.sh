@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n
     libssl-dev libcurl4-openssl-dev libxlsxwriter-dev libsqlite3-dev
-    postgresql postgresql-contrib
+    postgresql postgresql-contrib libpq-dev
     python3-aiosmtpd python3-pyftpdlib python3-openpyxl python3-xlrd
     fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev poppler-utils
     qt6-webengine-dev qt6-multimedia-dev

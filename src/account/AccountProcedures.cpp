@@ -1,6 +1,7 @@
 #include "account/AccountProcedures.h"
 
 #include "data/Database.h"
+#include "data/StoredTime.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,7 +19,7 @@ QString text(const QVariant &value)
 
 QVariant date(const QVariant &value)
 {
-    const QDate d = Account::toDate(value);
+    const QDate d = storedDate(value);
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
@@ -114,33 +115,6 @@ BalanceDisplay balanceDisplay(Money tBorc, Money tAlacak)
     return {-difference, QStringLiteral("Alacak Bakiye")};
 }
 
-QDate toDate(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    // SQLite hands dates over as "yyyy-MM-dd" text, often a long column of
-    // them: read the digits directly rather than through the general parser.
-    const QString s = value.toString().trimmed();
-    if (s.size() < 10 || s.at(4) != u'-' || s.at(7) != u'-')
-        return {};
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (int k = starts[p]; k < starts[p] + lengths[p]; ++k) {
-            const char16_t c = s.at(k).unicode();
-            if (c < u'0' || c > u'9')
-                return {};
-            parts[p] = parts[p] * 10 + (c - u'0');
-        }
-    }
-    return QDate(parts[0], parts[1], parts[2]);
-}
-
 } // namespace Account
 
 namespace Procedures {
@@ -180,7 +154,7 @@ RowSet ap_GetAylikBorc(Database &db, const QString &cariKod, const QDate &today)
                                    {QStringLiteral("bis"), thisMonth.addMonths(1)}});
     QMap<QString, Money> perMonth;
     for (int i = 0; i < found.rowCount(); ++i) {
-        const QDate d = Account::toDate(found.value(i, 0));
+        const QDate d = storedDate(found.value(i, 0));
         if (d.isValid())
             perMonth[Account::periodText(d)] += Money::orZero(found.value(i, 1));
     }
@@ -267,7 +241,7 @@ RowSet ap_BABS(Database &db, const std::optional<QString> &cariKod)
     // customer, year-month, kind
     QMap<std::tuple<QString, int, QString>, Month> months;
     for (int i = 0; i < found.rowCount(); ++i) {
-        const QDate d = Account::toDate(found.value(i, 5));
+        const QDate d = storedDate(found.value(i, 5));
         const auto key = std::make_tuple(text(found.value(i, 0)), d.year() * 100 + d.month(),
                                          text(found.value(i, 4)) == QLatin1String("1") ? QStringLiteral("BS")
                                                                                        : QStringLiteral("BA"));

@@ -121,8 +121,4 @@ struct BalanceDisplay
 };
 BalanceDisplay balanceDisplay(Money tBorc, Money tAlacak);
 
-// A date as the stores deliver it (QDate, QDateTime or ISO text); invalid
-// for null or anything else.
-QDate toDate(const QVariant &value);
-
 } // namespace Account

@@ -2,6 +2,7 @@
 
 #include "common/AmountInWords.h"
 #include "common/Format.h"
+#include "data/StoredTime.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ Report faturaReport(const RowSet &header, const RowSet &lines, const QString &ca
     r.title = QStringLiteral("Fatura");
     r.marginMm = 10;
     r.landscape = false;
-    const QDate tarih = Account::toDate(header.isEmpty() ? QVariant() : header.value(0, QStringLiteral("TARIH")));
+    const QDate tarih = storedDate(header.isEmpty() ? QVariant() : header.value(0, QStringLiteral("TARIH")));
     r.header = {
         {QStringLiteral("Numara :"), headerText(header, "FATIRS_NO")},
         {QStringLiteral("Tarih :"), Format::date(tarih, kDate)},

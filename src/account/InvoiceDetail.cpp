@@ -3,6 +3,7 @@
 #include "account/AccountProcedures.h"
 #include "common/Money.h"
 #include "data/Database.h"
+#include "data/StoredTime.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, con
                 row[c] = Money::orZero(row.at(c)).toVariant();
             for (const char *d : kDateColumns) {
                 if (name.compare(QLatin1String(d), Qt::CaseInsensitive) == 0) {
-                    const QDate value = Account::toDate(row.at(c));
+                    const QDate value = storedDate(row.at(c));
                     row[c] = value.isValid() ? QVariant(value) : QVariant();
                 }
             }

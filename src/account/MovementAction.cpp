@@ -1,6 +1,7 @@
 #include "account/MovementAction.h"
 
 #include "account/AccountProcedures.h"
+#include "data/StoredTime.h"
 
 MovementAction MovementAction::forCell(const RowSet &rows, int row, int column)
 {
@@ -22,6 +23,6 @@ MovementAction MovementAction::forCell(const RowSet &rows, int row, int column)
         return a;
     a.kind = Invoice;
     a.belgeNo = rows.value(row, QStringLiteral("BELGE_NO")).toString();
-    a.tarih = Account::toDate(rows.value(row, QStringLiteral("TARIH")));
+    a.tarih = storedDate(rows.value(row, QStringLiteral("TARIH")));
     return a;
 }

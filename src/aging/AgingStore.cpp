@@ -1,6 +1,11 @@
 #include "aging/AgingStore.h"
 
 #include "data/Database.h"
+#include "data/StoredTime.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace AgingStore {
 
@@ -86,38 +91,41 @@ QHash<QString, Account> readAccounts(Database &db, const QString &codeCondition,
 
 Account readAccount(Database &db, const QString &cariKod, std::optional<Money> balance)
 {
-    // One customer needs no window: its movements arrive in the aging order,
-    // the balance is their sum, and the same cut as in statement() is made
-    // here while walking them - a debit is kept while the debits before it
-    // (the newer ones) do not yet reach the balance.
-    const RowSet rows = db.query(QStringLiteral("SELECT INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH) AS VADE, "
-                                                "BELGE_NO, ACIKLAMA, %1 AS B4, %2 AS A4 FROM TBLCAHAR "
-                                                "WHERE CARI_KOD = :cari ORDER BY %3")
-                                     .arg(Borc4, Alacak4, Order),
-                                 {{QStringLiteral("cari"), cariKod}});
+    // One customer needs no window and no sort in the store: its movements
+    // are read as they lie, their sum is the balance, the debits are put in
+    // the aging order here (the order of statement()) and the same cut is
+    // made while walking them - a debit is kept while the debits before it
+    // (the newer ones) do not yet reach the balance.  Sorting a long account
+    // in the store cost several times what reading it does.
     enum { Key, Tarih, Vade, Belge, Aciklama, B4, A4 };
+    std::vector<Aging::Debit> debits;
+    Money sum;
+    db.forEachRow(QStringLiteral("SELECT INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH), BELGE_NO, ACIKLAMA, "
+                                 "%1, %2 FROM TBLCAHAR WHERE CARI_KOD = :cari")
+                      .arg(Borc4, Alacak4),
+                  {{QStringLiteral("cari"), cariKod}}, [&](const RowSet::Row &r) {
+                      const Money borc = Money::fromRaw(r.at(B4).toLongLong());
+                      sum += borc - Money::fromRaw(r.at(A4).toLongLong());
+                      if (borc <= Money())
+                          return;
+                      Aging::Debit d;
+                      d.key = r.at(Key).toLongLong();
+                      d.tarih = storedDate(r.at(Tarih));
+                      d.vade = storedDate(r.at(Vade));
+                      d.belgeNo = r.at(Belge).toString();
+                      d.aciklama = r.at(Aciklama).toString();
+                      d.borc = borc;
+                      debits.push_back(std::move(d));
+                  });
+    std::sort(debits.begin(), debits.end(), [](const Aging::Debit &a, const Aging::Debit &b) {
+        return std::tie(a.vade, a.tarih, a.key) > std::tie(b.vade, b.tarih, b.key);
+    });
     Account a;
-    if (balance) {
-        a.balance = *balance;
-    } else {
-        for (int i = 0; i < rows.rowCount(); ++i)
-            a.balance += Money::fromRaw(rows.value(i, B4).toLongLong() - rows.value(i, A4).toLongLong());
-    }
+    a.balance = balance ? *balance : sum;
     Money newer;
-    for (int i = 0; i < rows.rowCount() && newer < a.balance; ++i) {
-        const auto at = [&rows, i](int column) { return rows.value(i, column); };
-        const Money borc = Money::fromRaw(at(B4).toLongLong());
-        if (borc <= Money())
-            continue;
-        Aging::Debit d;
-        d.key = at(Key).toLongLong();
-        d.tarih = at(Tarih).toDate();
-        d.vade = at(Vade).toDate();
-        d.belgeNo = at(Belge).toString();
-        d.aciklama = at(Aciklama).toString();
-        d.borc = borc;
-        a.debits.append(d);
-        newer += borc;
+    for (auto it = debits.begin(); it != debits.end() && newer < a.balance; ++it) {
+        newer += it->borc;
+        a.debits.append(std::move(*it));
     }
     return a;
 }

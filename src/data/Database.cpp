@@ -2,6 +2,8 @@
 #include "data/ConnectionHooks.h"
 #include "data/DbError.h"
 #include "data/Dialect.h"
+#include "data/PostgresRows.h"
+#include "data/RecentTexts.h"
 #include "data/SqlScript.h"
 
 #include <QAtomicInt>
@@ -288,34 +290,6 @@ sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
     return *static_cast<sqlite3_stmt *const *>(native.constData());
 }
 
-// Short texts repeat down a column (dates, codes, kinds, brands): the last
-// few of each column are kept and handed out again, so that equal cells
-// share one string instead of allocating one each.
-class RecentTexts
-{
-public:
-    QString take(const char *utf8, int size)
-    {
-        if (size > MaxShared)
-            return QString::fromUtf8(utf8, size);
-        const QUtf8StringView text(utf8, size);
-        for (const QString &known : m_known) {
-            if (!known.isNull() && known.size() <= size && QAnyStringView::equal(known, text))
-                return known;
-        }
-        QString made = QString::fromUtf8(utf8, size);
-        m_known[m_next] = made;
-        m_next = (m_next + 1) % Slots;
-        return made;
-    }
-
-private:
-    static constexpr int MaxShared = 32;
-    static constexpr int Slots = 4;
-    QString m_known[Slots];
-    int m_next = 0;
-};
-
 // One value of the current row, typed as the driver types it (a NULL is a
 // null text, as the driver gives it).
 QVariant sqliteValue(sqlite3_stmt *statement, int column, RecentTexts &recent)
@@ -386,10 +360,18 @@ void Database::fetchEach(QSqlQuery &q, const std::function<void(const RowSet::Ro
         sqlite3_reset(statement);
         return;
     }
-    while (q.next()) {
-        for (int i = 0; i < n; ++i)
-            values[i] = q.value(i);
-        row(values);
+    if (PostgresRows::applies(q)) {
+        PostgresRows rows(q, n);
+        while (q.next()) {
+            rows.read(values);
+            row(values);
+        }
+    } else {
+        while (q.next()) {
+            for (int i = 0; i < n; ++i)
+                values[i] = q.value(i);
+            row(values);
+        }
     }
     if (q.lastError().isValid())
         raise(q, q.lastQuery());

@@ -30,8 +30,6 @@ private slots:
     void movementsRunInDateOrder();
     void customerWithoutMovements_data() { TestStore::addBackends(); }
     void customerWithoutMovements();
-    void storedDates_data();
-    void storedDates();
     void balanceCaption_data();
     void balanceCaption();
     void evenAccountShowsZeroUnderCredit_data() { TestStore::addBackends(); }
@@ -354,29 +352,4 @@ void TestAccountProcedures::passwordColumnOnlyForKnownTerminals()
 }
 
 QTEST_GUILESS_MAIN(TestAccountProcedures)
-// Dates as the stores hand them over: text on SQLite, typed on PostgreSQL.
-void TestAccountProcedures::storedDates_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QDate>("date");
-    QTest::newRow("text") << QVariant(QStringLiteral("2026-01-05")) << QDate(2026, 1, 5);
-    QTest::newRow("text with time") << QVariant(QStringLiteral("2026-02-28 13:45:00")) << QDate(2026, 2, 28);
-    QTest::newRow("blanks") << QVariant(QStringLiteral(" 2024-02-29 ")) << QDate(2024, 2, 29);
-    QTest::newRow("no such day") << QVariant(QStringLiteral("2025-02-29")) << QDate();
-    QTest::newRow("month 13") << QVariant(QStringLiteral("2026-13-01")) << QDate();
-    QTest::newRow("letters") << QVariant(QStringLiteral("2026-0a-01")) << QDate();
-    QTest::newRow("other order") << QVariant(QStringLiteral("05.01.2026")) << QDate();
-    QTest::newRow("short") << QVariant(QStringLiteral("2026-1-5")) << QDate();
-    QTest::newRow("null") << QVariant() << QDate();
-    QTest::newRow("date") << QVariant(QDate(2026, 3, 1)) << QDate(2026, 3, 1);
-    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2026, 3, 1), QTime(23, 59))) << QDate(2026, 3, 1);
-}
-
-void TestAccountProcedures::storedDates()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(QDate, date);
-    QCOMPARE(Account::toDate(stored), date);
-}
-
 #include "tst_accountprocedures.moc"

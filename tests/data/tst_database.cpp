@@ -2,14 +2,18 @@
 
 #include "data/DbError.h"
 #include "data/Dialect.h"
-#include "data/StoredTime.h"
 #include "data/RowSetModel.h"
+#include "data/StoredTime.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <cmath>
 
 class TestDatabase : public QObject
 {
@@ -30,6 +34,7 @@ private slots:
     void commandTimeout();
     void longResultKeepsEveryValue_data() { TestStore::addBackends(); }
     void longResultKeepsEveryValue();
+    void postgresValuesAsTheDriverGivesThem();
     void lostConnectionIsRecognised();
     void sqliteErrorClasses_data();
     void sqliteErrorClasses();
@@ -39,6 +44,8 @@ private slots:
     void rowSetModelShowsRows();
     void storedTimes_data();
     void storedTimes();
+    void storedDates_data();
+    void storedDates();
 };
 
 void TestDatabase::boundValuesAreLiteral_data()
@@ -281,6 +288,82 @@ void TestDatabase::longResultKeepsEveryValue()
     QCOMPARE(limited.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
+// Rows read from libpq's results carry what the PostgreSQL driver itself
+// would give for every type, null and edge value (a whole number as a signed
+// 64-bit integer where the driver gives an unsigned one for the positive).
+void TestDatabase::postgresValuesAsTheDriverGivesThem()
+{
+    TestStore store(QStringLiteral("postgres"));
+    if (!store.available()) {
+        if (!TestStore::postgresRequired() && !TestStore::postgresConfigured())
+            QSKIP("PostgreSQL is not configured (DERNOVA_PG_PORT)");
+        QFAIL(qPrintable(store.error()));
+    }
+    Database &db = store.db();
+    db.executeScript(QStringLiteral(
+        "CREATE TABLE v (id INTEGER PRIMARY KEY, t TEXT, vc VARCHAR(20), ch CHAR(3), i2 SMALLINT, i8 BIGINT, "
+        "nm NUMERIC(18,4), f8 DOUBLE PRECISION, f4 REAL, d DATE, ts TIMESTAMP, b BOOLEAN, by BYTEA)"));
+    const QString insert = QStringLiteral(
+        "INSERT INTO v VALUES (:id, :t, :vc, :ch, :i2, :i8, CAST(:nm AS NUMERIC), CAST(:f8 AS DOUBLE PRECISION), "
+        "CAST(:f4 AS REAL), CAST(:d AS DATE), CAST(:ts AS TIMESTAMP), CAST(:b AS BOOLEAN), :by)");
+    const auto row = [&](int id, const QVariantList &v) {
+        const QStringList names{"t", "vc", "ch", "i2", "i8", "nm", "f8", "f4", "d", "ts", "b", "by"};
+        QVariantMap params{{QStringLiteral("id"), id}};
+        for (int i = 0; i < names.size(); ++i)
+            params.insert(names.at(i), v.at(i));
+        db.exec(insert, params);
+    };
+    row(1, {QStringLiteral("Fren balatası 🚗"), QStringLiteral("AB-12"), QStringLiteral("x"), -32768,
+            QStringLiteral("9223372036854775807"), QStringLiteral("99999999999999.9999"), QStringLiteral("1e300"),
+            QStringLiteral("0.5"), QStringLiteral("2026-02-28"), QStringLiteral("2026-02-28 13:45:07.25"),
+            QStringLiteral("true"), QByteArray("\x00\x01 'x'", 7)});
+    row(2, {QString(), QString(), QString(), QVariant(QMetaType::fromType<int>()), QString(), QString(), QString(),
+            QString(), QString(), QString(), QString(), QVariant(QMetaType::fromType<QByteArray>())});
+    row(3, {QString(), QString(), QStringLiteral("abc"), 0, QStringLiteral("-9223372036854775808"),
+            QStringLiteral("-0.0001"), QStringLiteral("NaN"), QStringLiteral("-Infinity"), QStringLiteral("infinity"),
+            QStringLiteral("1999-12-31 23:59:59"), QStringLiteral("false"), QByteArray()});
+    row(4, {QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), 7, QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("-1.5"), QStringLiteral("3.25"), QStringLiteral("10000-01-01"), QString(), QString(),
+            QString()});
+    const QString select = QStringLiteral("SELECT t, vc, ch, i2, i8, nm, f8, f4, d, ts, b, by, NULL AS n FROM v ORDER BY id");
+    const RowSet rows = db.query(select);
+
+    QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("plain-driver"));
+    plain.setHostName(store.settings().host);
+    plain.setPort(store.settings().port);
+    plain.setUserName(store.settings().userName);
+    plain.setPassword(store.settings().password);
+    plain.setDatabaseName(store.settings().database);
+    QVERIFY2(plain.open(), qPrintable(plain.lastError().text()));
+    {
+        QSqlQuery q(plain);
+        QVERIFY(q.exec(select));
+        int r = 0;
+        for (; q.next(); ++r) {
+            QVERIFY(r < rows.rowCount());
+            for (int c = 0; c < q.record().count(); ++c) {
+                const QVariant want = q.value(c);
+                const QVariant got = rows.value(r, c);
+                const QByteArray where = QByteArray::number(r) + "/" + q.record().fieldName(c).toUtf8();
+                QVERIFY2(got.isNull() == want.isNull(), where.constData());
+                if (want.typeId() == QMetaType::ULongLong || want.typeId() == QMetaType::LongLong) {
+                    QVERIFY2(got.typeId() == QMetaType::LongLong, where.constData());
+                    QVERIFY2(got.toLongLong() == want.toLongLong(), where.constData());
+                } else if (want.typeId() == QMetaType::Double && std::isnan(want.toDouble())) {
+                    QVERIFY2(std::isnan(got.toDouble()), where.constData());
+                } else {
+                    QVERIFY2(got.metaType() == want.metaType(), where.constData());
+                    QVERIFY2(got == want, where.constData());
+                }
+            }
+        }
+        QCOMPARE(r, rows.rowCount());
+    }
+    plain.close();
+    plain = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("plain-driver"));
+}
+
 void TestDatabase::lostConnectionIsRecognised()
 {
     const QString backend = QStringLiteral("postgres");
@@ -467,6 +550,31 @@ void TestDatabase::storedTimes()
     QFETCH(QDateTime, expected);
     QCOMPARE(storedDateTime(stored), expected);
     QCOMPARE(storedDateTimeValue(stored).isNull(), !expected.isValid());
+}
+
+// Dates as the stores hand them over: text on SQLite, typed on PostgreSQL.
+void TestDatabase::storedDates_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("text") << QVariant(QStringLiteral("2026-01-05")) << QDate(2026, 1, 5);
+    QTest::newRow("text with time") << QVariant(QStringLiteral("2026-02-28 13:45:00")) << QDate(2026, 2, 28);
+    QTest::newRow("blanks") << QVariant(QStringLiteral(" 2024-02-29 ")) << QDate(2024, 2, 29);
+    QTest::newRow("no such day") << QVariant(QStringLiteral("2025-02-29")) << QDate();
+    QTest::newRow("month 13") << QVariant(QStringLiteral("2026-13-01")) << QDate();
+    QTest::newRow("letters") << QVariant(QStringLiteral("2026-0a-01")) << QDate();
+    QTest::newRow("other order") << QVariant(QStringLiteral("05.01.2026")) << QDate();
+    QTest::newRow("short") << QVariant(QStringLiteral("2026-1-5")) << QDate();
+    QTest::newRow("null") << QVariant() << QDate();
+    QTest::newRow("date") << QVariant(QDate(2026, 3, 1)) << QDate(2026, 3, 1);
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2026, 3, 1), QTime(23, 59))) << QDate(2026, 3, 1);
+}
+
+void TestDatabase::storedDates()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QDate, date);
+    QCOMPARE(storedDate(stored), date);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
