@@ -133,8 +133,8 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
         run.add(m);
         const EDocument document = eDocumentOf(documents, m);
         result.rows.addRow({date(m.at(MTarih)), text(m.at(MBelge)), text(m.at(MAciklama)), text(m.at(MPlasiyer)),
-                            date(m.at(MVade)), amount(m.at(MBorc)).toVariant(), amount(m.at(MAlacak)).toVariant(),
-                            run.balance.toVariant(), document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"),
+                            date(m.at(MVade)), QVariant::fromValue(amount(m.at(MBorc))), QVariant::fromValue(amount(m.at(MAlacak))),
+                            QVariant::fromValue(run.balance), document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"),
                             document.uuid, document.tip, text(m.at(MTur))});
     });
     tx.commit();
