@@ -26,15 +26,15 @@ QVariant date(const QVariant &value)
 // The customer's movements in the order the balance runs.
 enum Mv { MTarih, MBelge, MAciklama, MPlasiyer, MVade, MBorc, MAlacak, MTur, MFtirsip };
 
-// The amounts travel as whole ten-thousandths (see amount()): no decimal text
-// to parse per cell on either store.  The rows are handed over one at a time
-// as the store delivers them: a long account is never held twice.
+// The amounts travel as the store keeps them: reckoning them into whole
+// ten-thousandths in the statement cost the server more than reading them
+// here.  The rows are handed over one at a time as the store delivers them:
+// a long account is never held twice.
 void forEachMovement(Database &db, const QString &cariKod, const std::function<void(const RowSet::Row &)> &row)
 {
     db.forEachRow(QStringLiteral(
                       "SELECT h.TARIH, h.BELGE_NO, h.ACIKLAMA, h.PLASIYER_KODU, h.VADE_TARIHI, "
-                      "CAST(ROUND(h.BORC * 10000) AS BIGINT), CAST(ROUND(h.ALACAK * 10000) AS BIGINT), "
-                      "h.HAREKET_TURU, h.FTIRSIP FROM TBLCAHAR h "
+                      "h.BORC, h.ALACAK, h.HAREKET_TURU, h.FTIRSIP FROM TBLCAHAR h "
                       "WHERE h.CARI_KOD = :cari ORDER BY h.TARIH, h.INCKEYNO"),
                   {{QStringLiteral("cari"), cariKod}}, row);
 }
@@ -71,9 +71,9 @@ EDocument eDocumentOf(const QHash<QString, EDocument> &documents, const RowSet::
     return documents.value(movement.at(MBelge).toString());
 }
 
-Money amount(const QVariant &tenThousandths)
+Money amount(const QVariant &value)
 {
-    return Money::fromRaw(tenThousandths.toLongLong());
+    return Money::orZero(value);
 }
 
 // The running balance and the two totals, a movement at a time.

@@ -97,15 +97,14 @@ Account readAccount(Database &db, const QString &cariKod, std::optional<Money> b
     // made while walking them - a debit is kept while the debits before it
     // (the newer ones) do not yet reach the balance.  Sorting a long account
     // in the store cost several times what reading it does.
-    enum { Key, Tarih, Vade, Belge, Aciklama, B4, A4 };
+    enum { Key, Tarih, Vade, Belge, Aciklama, Borc, Alacak };
     std::vector<Aging::Debit> debits;
     Money sum;
     db.forEachRow(QStringLiteral("SELECT INCKEYNO, TARIH, COALESCE(VADE_TARIHI, TARIH), BELGE_NO, ACIKLAMA, "
-                                 "%1, %2 FROM TBLCAHAR WHERE CARI_KOD = :cari")
-                      .arg(Borc4, Alacak4),
+                                 "BORC, ALACAK FROM TBLCAHAR WHERE CARI_KOD = :cari"),
                   {{QStringLiteral("cari"), cariKod}}, [&](const RowSet::Row &r) {
-                      const Money borc = Money::fromRaw(r.at(B4).toLongLong());
-                      sum += borc - Money::fromRaw(r.at(A4).toLongLong());
+                      const Money borc = Money::orZero(r.at(Borc));
+                      sum += borc - Money::orZero(r.at(Alacak));
                       if (borc <= Money())
                           return;
                       Aging::Debit d;

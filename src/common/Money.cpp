@@ -113,6 +113,16 @@ Money Money::fromDouble(double value)
     // beyond 10^19 are rejected before the text is made.
     if (std::fabs(value) >= 1e19)
         overflow();
+    // Most doubles carry an amount of at most four decimals: ten-thousandths
+    // within a thousandth of a whole number.  Below 10^8 the rounding of the
+    // double and of the product stays under 10^-4 units, so that number is
+    // exactly what the text below would give, without writing and reading it.
+    if (std::fabs(value) < 1e8) {
+        const double units = value * 10000.0;
+        const double whole = std::nearbyint(units);
+        if (std::fabs(units - whole) < 1e-3)
+            return Money(qint64(whole));
+    }
     char buffer[1200];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc())

@@ -8,6 +8,8 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
+
 namespace {
 
 // The type identifiers of the server's built-in types.
@@ -34,6 +36,37 @@ PGresult *currentResult(const QSqlQuery &q)
         || (qstrcmp(native.typeName(), "pg_result*") != 0 && qstrcmp(native.typeName(), "PGresult*") != 0))
         return nullptr;
     return *static_cast<PGresult *const *>(native.constData());
+}
+
+// A decimal as the server writes it ("-1234.5000") with at most 15 digits:
+// the digits are exactly a double and so is the power of ten, and their
+// quotient is the correctly rounded double the general parser would give.
+std::optional<double> shortDecimal(const char *text, int size)
+{
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int i = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    if (negative)
+        ++i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (count == 0)
+        return std::nullopt;
+    const double d = double(digits) / Powers[decimals < 0 ? 0 : decimals];
+    return negative ? -d : d;
 }
 
 } // namespace
@@ -134,6 +167,8 @@ QVariant PostgresRows::value(const pg_result *result, int row, int column)
     case Kind::Int64:
         return QByteArrayView(text, size).toLongLong();
     case Kind::Double: {
+        if (const auto d = shortDecimal(text, size))
+            return *d;
         bool ok = false;
         const double d = QByteArrayView(text, size).toDouble(&ok);
         // NaN and the infinities in the driver's own way.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <charconv>
+
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -44,6 +46,8 @@ private slots:
     void fromVariant_data();
     void fromVariant();
     void fromDoubleNaN();
+    void fromDoubleAsItsShortestText_data();
+    void fromDoubleAsItsShortestText();
     void toText_data();
     void toText();
     void addSubtract_data();
@@ -207,6 +211,30 @@ void tst_Money::fromDoubleNaN()
 {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              Money::fromDouble(std::numeric_limits<double>::quiet_NaN()));
+}
+
+// A double becomes the amount its shortest decimal text reads as, whether it
+// carries four decimals or fewer (read directly) or more, or is too large for
+// that (read through the text).
+void tst_Money::fromDoubleAsItsShortestText_data()
+{
+    QTest::addColumn<double>("value");
+    for (const double v : {0.0, -0.0, 0.1, 0.2, 0.1 + 0.2, 1234.5678, -1234.5678, 0.0001, -0.0001, 0.00005, 0.00015,
+                           -0.00015, 0.00049999, 0.12345, 2.675, 1.0005, 99999999.9999, -99999999.9999, 100000000.0,
+                           100000000.00005, 123456789.1234, 1e-9, -1e-9, 0.0009999, 42.0, 1.0 / 3.0, 2.0 / 3.0,
+                           9007199254.7409, 9e14 + 0.5})
+        QTest::addRow("%.17g", v) << v;
+}
+
+void tst_Money::fromDoubleAsItsShortestText()
+{
+    QFETCH(double, value);
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QVERIFY(written.ec == std::errc());
+    const auto expected = Money::parse(QString::fromLatin1(buffer, written.ptr - buffer));
+    QVERIFY(expected);
+    QCOMPARE(Money::fromDouble(value).raw(), expected->raw());
 }
 
 void tst_Money::toText_data()

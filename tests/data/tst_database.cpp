@@ -325,6 +325,11 @@ void TestDatabase::postgresValuesAsTheDriverGivesThem()
     row(4, {QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), 7, QStringLiteral("0"), QStringLiteral("0"),
             QStringLiteral("-1.5"), QStringLiteral("3.25"), QStringLiteral("10000-01-01"), QString(), QString(),
             QString()});
+    row(5, {QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), 1, QStringLiteral("1"),
+            QStringLiteral("-12345678901.2345"), QStringLiteral("0.1"), QStringLiteral("0.3"),
+            QStringLiteral("0001-01-01"), QString(), QString(), QString()});
+    row(6, {QString(), QString(), QString(), 1, QStringLiteral("1"), QStringLiteral("1234.5678"),
+            QStringLiteral("123456789012345678"), QStringLiteral("1e-7"), QString(), QString(), QString(), QString()});
     const QString select = QStringLiteral("SELECT t, vc, ch, i2, i8, nm, f8, f4, d, ts, b, by, NULL AS n FROM v ORDER BY id");
     const RowSet rows = db.query(select);
 
