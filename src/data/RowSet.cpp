@@ -121,6 +121,17 @@ void RowSet::addRow(Row row)
     ++d->rows;
 }
 
+void RowSet::addColumn(const QString &name, const std::function<QVariant(int row)> &valueOf)
+{
+    RowColumn column;
+    column.reserve(d->rows);
+    for (int r = 0; r < d->rows; ++r)
+        column.append(valueOf(r));
+    detach();
+    d->columns << name;
+    d->values.push_back(std::move(column));
+}
+
 void RowSet::reserve(int rows)
 {
     detach();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     bool isNull(int row, int column) const;
 
     void addRow(Row row);
+    // Adds a column after the others, the value of each row from `valueOf(row)`.
+    void addColumn(const QString &name, const std::function<QVariant(int row)> &valueOf);
     void reserve(int rows);
     // Appends the rows of `more`, whose columns are these in the same order.
     void append(const RowSet &more);

@@ -86,6 +86,7 @@ private slots:
     void valuesComeBackAsGiven();
     void rowsAndNames();
     void copiesShareUntilChanged();
+    void addedColumnReadsEachRow();
     void appendKeepsValues();
     void sortByColumn_data();
     void sortByColumn();
@@ -172,6 +173,29 @@ void TestRowSet::copiesShareUntilChanged()
     QCOMPARE(original.value(0, 0).toString(), QStringLiteral("K000000"));
     QCOMPARE(copy.rowCount(), 11);
     QCOMPARE(copy.value(0, 0).toString(), QStringLiteral("YENİ"));
+}
+
+// A column added to a copy is computed from each row's values and leaves the
+// rows it was copied from as they were.
+void TestRowSet::addedColumnReadsEachRow()
+{
+    const RowSet original = products(5);
+    RowSet wider = original;
+    wider.addColumn(QStringLiteral("KOD_SONU"), [&wider](int r) -> QVariant {
+        return r == 3 ? QVariant() : QVariant(wider.value(r, 0).toString().right(2));
+    });
+    QCOMPARE(original.columnCount() + 1, wider.columnCount());
+    QCOMPARE(wider.columnIndex(QStringLiteral("kod_sonu")), original.columnCount());
+    QCOMPARE(wider.rowCount(), 5);
+    QCOMPARE(wider.value(4, QStringLiteral("KOD_SONU")).toString(), QStringLiteral("04"));
+    QVERIFY(wider.value(3, QStringLiteral("KOD_SONU")).isNull());
+    QCOMPARE(wider.value(4, 0), original.value(4, 0));
+    QVERIFY(!original.hasColumn(QStringLiteral("KOD_SONU")));
+
+    RowSet none;
+    none.addColumn(QStringLiteral("X"), [](int) -> QVariant { return 1; });
+    QCOMPARE(none.columns(), QStringList{QStringLiteral("X")});
+    QCOMPARE(none.rowCount(), 0);
 }
 
 void TestRowSet::appendKeepsValues()

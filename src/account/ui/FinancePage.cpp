@@ -48,19 +48,13 @@ QLineEdit *makeAmountBox(const QString &name, QWidget *parent)
 
 // The movement rows as the grid shows them: the rows of ap_CariHareket with
 // EBELGE_YAZI, "Yazdır" beside the print icon where EBELGE is "Getir".
-RowSet movementDisplay(const RowSet &rows)
+RowSet movementDisplay(RowSet rows)
 {
-    QStringList columns = rows.columns();
-    columns << QStringLiteral("EBELGE_YAZI");
-    RowSet out(columns);
-    out.reserve(rows.rowCount());
     const int ebelge = rows.columnIndex(QStringLiteral("EBELGE"));
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        RowSet::Row row = rows.row(r);
-        row << (rows.value(r, ebelge).toString() == QLatin1String("Getir") ? QStringLiteral("Yazdır") : QString());
-        out.addRow(row);
-    }
-    return out;
+    rows.addColumn(QStringLiteral("EBELGE_YAZI"), [&rows, ebelge](int r) -> QVariant {
+        return rows.value(r, ebelge).toString() == QLatin1String("Getir") ? QStringLiteral("Yazdır") : QString();
+    });
+    return rows;
 }
 
 } // namespace
