@@ -19,10 +19,20 @@ QVariant textOrNull(const QString &text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-// The ERP keeps the first discount rate divided by 100000, to six decimals.
+// The ERP keeps the first discount rate divided by 100000: a rate's four
+// decimals become nine, written exactly from its digits.
 QString firstDiscount(Money rate)
 {
-    return QString::number(double(rate.raw() / 10) / 1e8, 'f', 6);
+    const qint64 raw = rate.raw();
+    const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    constexpr quint64 NineDecimals = 1000000000;
+    return (raw < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / NineDecimals) + u'.'
+        + QStringLiteral("%1").arg(magnitude % NineDecimals, 9, 10, QLatin1Char('0'));
+}
+
+Money roundedProduct(Money a, Money b)
+{
+    return Money::mulDiv(a, b, Money::fromInteger(1), 2);
 }
 
 } // namespace
@@ -35,6 +45,18 @@ Money NetsisLine::net() const
     for (const Money rate : iskonto)
         price = price.discounted(rate);
     return price;
+}
+
+NetsisLine::Amounts NetsisLine::amounts(bool pricesIncludeVat) const
+{
+    Amounts a;
+    a.gross = roundedProduct(brutFiyat, miktar);
+    a.total = roundedProduct(net(), miktar);
+    if (pricesIncludeVat)
+        a.vat = a.total - Money::mulDiv(a.total, Hundred, Hundred + kdvOrani, 2);
+    else
+        a.vat = Money::mulDiv(a.total, Hundred + kdvOrani, Hundred, 2) - a.total;
+    return a;
 }
 
 NetsisDocument::NetsisDocument(NetsisCompany &company, Netsis::DocumentKind kind)
@@ -128,11 +150,10 @@ NetsisDocument::Totals NetsisDocument::totals() const
 {
     Totals t;
     for (const NetsisLine &l : m_lines) {
-        const Money lineGross = l.brutFiyat * l.miktar;
-        const Money lineNet = l.net() * l.miktar;
-        t.gross += lineGross;
-        t.discount += lineGross - lineNet;
-        t.vat += (lineNet * l.kdvOrani).dividedBy(100);
+        const NetsisLine::Amounts a = l.amounts(m_header.kdvDahil);
+        t.gross += a.gross;
+        t.discount += a.gross - a.total;
+        t.vat += a.vat;
         t.quantity += l.miktar;
     }
     t.total = m_header.kdvDahil ? t.gross - t.discount : t.gross - t.discount + t.vat;

@@ -60,6 +60,19 @@ struct NetsisLine
 
     // The net price as saved.
     Money net() const;
+
+    // What the line comes to, each amount rounded once to two decimals (half
+    // away from zero) as the order it came from rounded it:
+    //   gross = brutFiyat x miktar, total = net() x miktar;
+    //   prices without VAT: vat = total x VAT rate / 100 (so total + vat is
+    //   the line's total with VAT rounded once);
+    //   prices with VAT: the VAT is the part of total above
+    //   total x 100 / (100 + VAT rate).
+    struct Amounts
+    {
+        Money gross, total, vat;
+    };
+    Amounts amounts(bool pricesIncludeVat) const;
 };
 
 // A new ERP document of one kind (customer order or delivery note), built in
@@ -105,8 +118,9 @@ public:
     void save();
 
 private:
-    // The document's sums: gross, line discounts, VAT, the total (VAT added
-    // unless the prices include it) and the quantity.
+    // The document's sums, added up from the lines' amounts: gross, line
+    // discounts, VAT, the total (VAT added unless the prices include it) and
+    // the quantity.
     struct Totals
     {
         Money gross, discount, vat, total, quantity;

@@ -153,7 +153,7 @@ BasketResult ap_Sepet(Database &db, const BasketView &view)
         input.specialPrice = Money::orZero(lines.value(r, 4));
         const CustomerPricing::Line line = CustomerPricing::line(item, price, input);
         const bool ticked = lines.value(r, 5).toInt() == 1;
-        if (ticked)
+        if (ticked && Basket::orderable(p >= 0, item.listPrice))
             t.add(line);
 
         RowSet::Row row(OutCount);

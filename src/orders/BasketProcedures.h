@@ -92,6 +92,14 @@ int ap_SepetDeleteID(Database &db, qint64 key, const QString &cariKodu);
 
 namespace Basket {
 
+// Whether a basket row can become an order line: its product is in the
+// catalogue with a list price above 0.  A row that cannot stays in the basket
+// and counts in none of its totals, special price or not.
+inline bool orderable(bool productKnown, Money listPrice)
+{
+    return productKnown && listPrice > Money();
+}
+
 // The rows of the view in TB_SEPET as an SQL condition over the columns with
 // the given prefix ("" or "b."); the values go into `params` (names v_...).
 QString viewCondition(const BasketView &view, const QString &prefix, QVariantMap &params);

@@ -212,6 +212,26 @@ QString stored(const QString &text, int length)
 
 const char *const RateColumns[6] = {"isk1", "isk2", "isk3", "isk4", "isk5", "isk6"};
 
+// A line's amounts from its unit prices, as the basket and the order writer
+// work them out (CustomerPricing::line).
+struct LineAmounts
+{
+    Money gross, total, vat;
+};
+
+LineAmounts lineAmounts(Money listPrice, Money unitNet, Money quantity, Money vatRate)
+{
+    CustomerPricing::Product product;
+    product.listPrice = listPrice;
+    product.vatRate = vatRate;
+    CustomerPricing::Price price;
+    price.net = unitNet;
+    CustomerPricing::LineInput input;
+    input.quantity = quantity;
+    const CustomerPricing::Line line = CustomerPricing::line(product, price, input);
+    return {line.gross, line.total, line.vat()};
+}
+
 } // namespace
 
 OrderDetail::Refused::Refused(const QString &message)
@@ -267,8 +287,8 @@ OrderDetail::Totals OrderDetail::recalculate(Database &db, qint64 siparisNo)
     const RowSet header = db.query(QStringLiteral("SELECT genel_isk1o, genel_isk2o, genel_isk3o FROM TB_SIPARIS "
                                                   "WHERE siparis_no = :siparis_no"),
                                    orderParam(siparisNo));
-    const RowSet lines = db.query(QStringLiteral("SELECT d.brutfiyat, d.miktar, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, "
-                                                 "d.isk6, d.kdv_orani FROM tb_siparisdetay d JOIN TB_SIPARIS h "
+    const RowSet lines = db.query(QStringLiteral("SELECT d.brutfiyat, d.netfiyat, d.miktar, d.kdv_orani "
+                                                 "FROM tb_siparisdetay d JOIN TB_SIPARIS h "
                                                  "ON h.siparis_no = d.siparis_no AND h.cari_kodu = d.cari_kodu "
                                                  "WHERE d.siparis_no = :siparis_no"),
                                   orderParam(siparisNo));
@@ -279,28 +299,26 @@ OrderDetail::Totals OrderDetail::recalculate(Database &db, qint64 siparisNo)
     const Money rate2 = money(header, 0, "genel_isk2o");
     const Money rate3 = money(header, 0, "genel_isk3o");
 
-    Exact brut, iskonto, kdv, lineDiscount;
+    // Each line as the order priced it; the general rates then take their
+    // share of the lines' totals and VAT.
+    Exact brut, net, vat;
     for (int r = 0; r < lines.rowCount(); ++r) {
-        const Exact gross = Exact::of(money(lines, r, "brutfiyat")).times(money(lines, r, "miktar"));
-        // gross x L, after the line's own rates; x G, after every discount.
-        Exact afterLine = gross;
-        for (const char *column : RateColumns)
-            afterLine = afterLine.lessRate(money(lines, r, column));
-        const Exact sold = afterLine.lessRate(rate1).lessRate(rate2).lessRate(rate3);
-        brut = brut + gross;
-        iskonto = iskonto + (gross - sold);
-        kdv = kdv + sold.percent(money(lines, r, "kdv_orani"));
-        lineDiscount = lineDiscount + (gross - afterLine);
+        const LineAmounts a = lineAmounts(money(lines, r, "brutfiyat"), money(lines, r, "netfiyat"),
+                                          money(lines, r, "miktar"), money(lines, r, "kdv_orani"));
+        brut = brut + Exact::of(a.gross);
+        net = net + Exact::of(a.total);
+        vat = vat + Exact::of(a.vat);
     }
-    const Exact x = brut - lineDiscount;
-    const Exact isk1t = x.percent(rate1);
-    const Exact isk2t = (x - isk1t).percent(rate2);
-    const Exact isk3t = (x - isk1t - isk2t).percent(rate3);
+    const Exact sold = net.lessRate(rate1).lessRate(rate2).lessRate(rate3);
+    const Exact kdv = vat.lessRate(rate1).lessRate(rate2).lessRate(rate3);
+    const Exact isk1t = net.percent(rate1);
+    const Exact isk2t = (net - isk1t).percent(rate2);
+    const Exact isk3t = (net - isk1t - isk2t).percent(rate3);
 
     t.brutToplam = brut.toMoney();
-    t.iskonto = iskonto.toMoney();
+    t.iskonto = (brut - sold).toMoney();
     t.kdv = kdv.toMoney();
-    t.genelToplam = (brut - iskonto + kdv).toMoney();
+    t.genelToplam = (sold + kdv).toMoney();
     t.genelIsk1t = isk1t.toMoney();
     t.genelIsk2t = isk2t.toMoney();
     t.genelIsk3t = isk3t.toMoney();
@@ -336,41 +354,48 @@ bool OrderDetail::changeLine(Database &db, qint64 siparisNo, const LineChange &c
 {
     if (change.miktar <= Money())
         throw Refused(QuantityRefused);
-    for (const Money &rate : change.isk) {
-        if (rate < Money() || rate > Money::fromInteger(100))
-            throw Refused(DiscountRefused);
-    }
 
     Database::Transaction tx(db);
     const QVariantMap key = {{QStringLiteral("inckeyno"), change.inckeyno}, {QStringLiteral("siparis_no"), siparisNo}};
-    const RowSet line = db.query(QStringLiteral("SELECT brutfiyat, kdv_orani FROM tb_siparisdetay "
+    const RowSet line = db.query(QStringLiteral("SELECT brutfiyat, netfiyat, kdv_orani, isk1, isk2, isk3, isk4, isk5, "
+                                                "isk6 FROM tb_siparisdetay "
                                                 "WHERE inckeyno = :inckeyno AND siparis_no = :siparis_no"),
                                  key);
     if (line.isEmpty())
         return false;
 
-    // The line priced as the basket prices: the list price less each rate in
-    // turn, times the quantity.
-    CustomerPricing::DiscountRow rates;
-    rates.own = true;
-    for (size_t i = 0; i < change.isk.size(); ++i)
-        rates.rates[i] = change.isk[i];
-    const Money one = Money::fromInteger(1);
-    const CustomerPricing pricing({rates}, one, one);
-    CustomerPricing::Product product;
-    product.listPrice = money(line, 0, "brutfiyat");
-    product.vatRate = money(line, 0, "kdv_orani");
-    CustomerPricing::LineInput input;
-    input.quantity = change.miktar;
-    const CustomerPricing::Line priced = CustomerPricing::line(product, pricing.price(product), input);
+    // A rate left as the order wrote it stands, whatever it is (the last one
+    // may be a small markup that makes up a special price); a rate the user
+    // changed must lie between 0 and 100.
+    bool ratesChanged = false;
+    for (size_t i = 0; i < change.isk.size(); ++i) {
+        if (change.isk[i] == money(line, 0, RateColumns[i]))
+            continue;
+        if (change.isk[i] < Money() || change.isk[i] > Money::fromInteger(100))
+            throw Refused(DiscountRefused);
+        ratesChanged = true;
+    }
+
+    // The unit price stays as the order priced it unless the rates changed;
+    // then it is the gross price less each rate in turn.
+    const Money gross = money(line, 0, "brutfiyat");
+    Money unitNet = money(line, 0, "netfiyat");
+    if (ratesChanged) {
+        unitNet = gross;
+        for (const Money &rate : change.isk) {
+            if (!rate.isZero())
+                unitNet = unitNet.discounted(rate);
+        }
+    }
+    const LineAmounts a = lineAmounts(gross, unitNet, change.miktar, money(line, 0, "kdv_orani"));
 
     QVariantMap values = key;
     values.insert(QStringLiteral("miktar"), change.miktar.toVariant());
     for (size_t i = 0; i < change.isk.size(); ++i)
         values.insert(QStringLiteral("ISK%1").arg(i + 1), change.isk[i].toVariant());
-    values.insert(QStringLiteral("netfiyat"), priced.unitNet.toVariant());
-    values.insert(QStringLiteral("nettoplam"), priced.total.toVariant());
-    values.insert(QStringLiteral("kdvtoplam"), priced.totalWithVat.toVariant());
+    values.insert(QStringLiteral("netfiyat"), unitNet.toVariant());
+    values.insert(QStringLiteral("nettoplam"), a.total.toVariant());
+    values.insert(QStringLiteral("kdvtoplam"), (a.total + a.vat).toVariant());
     db.exec(QStringLiteral("UPDATE tb_siparisdetay SET miktar = :miktar, ISK1 = :ISK1, ISK2 = :ISK2, ISK3 = :ISK3, "
                            "ISK4 = :ISK4, ISK5 = :ISK5, ISK6 = :ISK6, netfiyat = :netfiyat, nettoplam = :nettoplam, "
                            "kdvtoplam = :kdvtoplam WHERE inckeyno = :inckeyno AND siparis_no = :siparis_no"),

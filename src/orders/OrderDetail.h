@@ -26,19 +26,23 @@ struct Balance
     Money bakiye;
 };
 
-// The header totals after a line changed, each the exact value rounded once
-// to four decimals (half away from zero).  With G the product of
-// (1 - general rate / 100) over the three general rates and L per line the
-// product of (1 - isk / 100) over its six rates:
-//   brutToplam  = sum brutfiyat x miktar
-//   iskonto     = sum brutfiyat x miktar x (1 - G x L)
-//   kdv         = sum brutfiyat x miktar x G x L x kdv_orani / 100
-//   genelToplam = brutToplam - iskonto + kdv
-// and with X = brutToplam - sum brutfiyat x miktar x (1 - L), the line
-// discounts taken off:
+// The header totals after a line changed.  A line's price is its unit price
+// netfiyat (what the customer confirmed; its rates only describe how the
+// gross price came down to it), and the line comes to what the basket and the
+// order writer make of it (CustomerPricing::line): gross = brutfiyat x miktar,
+// total = netfiyat x miktar and its VAT, each rounded to the kurus.  With G
+// the product of (1 - general rate / 100) over the three general rates, and
+// the sums over the lines of the order and its customer:
+//   brutToplam  = sum gross
+//   iskonto     = brutToplam - G x sum total
+//   kdv         = G x sum VAT
+//   genelToplam = G x (sum total + sum VAT)
+// and with X = sum total, the line discounts taken off:
 //   genelIsk1t = rate1 / 100 x X
 //   genelIsk2t = rate2 / 100 x (X - genelIsk1t)
 //   genelIsk3t = rate3 / 100 x (X - genelIsk1t - genelIsk2t)
+// each rounded once to four decimals (half away from zero).  Without general
+// rates the header is exactly the sum of the lines, as the order wrote it.
 struct Totals
 {
     Money brutToplam;
@@ -102,12 +106,14 @@ Totals recalculate(Database &db, qint64 siparisNo);
 // transaction.  False when the order has no such line (nothing written).
 bool deleteLine(Database &db, qint64 siparisNo, qint64 inckeyno);
 
-// Writes the quantity and the rates of the line, its unit price and totals
-// priced again from brutfiyat (the list price less each rate in turn, as
-// CustomerPricing prices), and the header totals, in one transaction.
-// A quantity of 0 or less throws Refused(QuantityRefused), a rate below 0
-// or above 100 Refused(DiscountRefused); nothing is written then.  False
-// when the order has no such line.
+// Writes the quantity and the rates of the line, its totals and the header
+// totals, in one transaction.  The unit price stays as it is unless a rate
+// changed; then it is brutfiyat less each rate in turn (four decimals).  A
+// quantity of 0 or less throws Refused(QuantityRefused), a changed rate below
+// 0 or above 100 Refused(DiscountRefused); nothing is written then.  A rate
+// left as it was stands whatever it is (the last rate of a line priced at a
+// special price may be a markup below 0).  False when the order has no such
+// line.
 bool changeLine(Database &db, qint64 siparisNo, const LineChange &change);
 
 // Writes the edited header fields.  A note longer than 280 characters is cut

@@ -19,6 +19,29 @@ Money lineAmount(const RowSet &lines, int row, const char *column)
     return Money::orZero(lines.value(row, QString::fromLatin1(column)));
 }
 
+const Money Hundred = Money::fromInteger(100);
+
+// The ERP line sells at the order line's own net unit price, the one the
+// customer confirmed; the rates go along as they were written and only
+// describe it.  Prices that include VAT are given with VAT: the gross price
+// times (100 + VAT) / 100, and the net price as the line's total with VAT
+// (worked out as the order worked it out) per unit, so the line comes to the
+// same total (to the kurus for quantities below 100, whose four-decimal unit
+// price is less than half a kurus off in the total).
+void setPrices(NetsisLine &line, Money gross, Money net, bool pricesIncludeVat)
+{
+    if (!pricesIncludeVat) {
+        line.brutFiyat = gross;
+        line.netFiyat = net;
+        return;
+    }
+    const Money one = Money::fromInteger(1);
+    const Money total = Money::mulDiv(net, line.miktar, one, 2);
+    const Money totalWithVat = Money::mulDiv(total, Hundred + line.kdvOrani, Hundred, 2);
+    line.brutFiyat = Money::mulDiv(gross, Hundred + line.kdvOrani, Hundred, 4);
+    line.netFiyat = Money::mulDiv(totalWithVat, one, line.miktar, 4);
+}
+
 } // namespace
 
 OrderTransfer::OrderTransfer(Context context)
@@ -101,7 +124,7 @@ void OrderTransfer::build(NetsisCompany &company, const OrderRequestHeader &h, c
         static const char *const rates[] = {"isk1", "isk2", "isk3", "isk4", "isk5", "isk6"};
         for (std::size_t k = 0; k < 6; ++k)
             line.iskonto[k] = lineAmount(lines, i, rates[k]);
-        line.brutFiyat = lineAmount(lines, i, "brutfiyat");
+        setPrices(line, lineAmount(lines, i, "brutfiyat"), lineAmount(lines, i, "netfiyat"), m_context.kdvDahil);
         line.aciklama = lineText(lines, i, "sp_not");
         if (m_context.projeAktif)
             line.projeKodu = m_context.projeKodu;
@@ -129,6 +152,20 @@ TransferResult OrderTransfer::transfer(const TransferRequest &request)
         }
 
         Database::Transaction claim(app);
+        if (app.backend() == Backend::Postgres) {
+            // A transfer of the same request running on another desk holds
+            // its row: answer at once instead of waiting for it.
+            try {
+                app.query(QStringLiteral("SELECT siparis_no FROM TB_SIPARIS WHERE siparis_no = :siparis_no "
+                                         "FOR UPDATE NOWAIT"),
+                          {{QStringLiteral("siparis_no"), request.siparisNo}});
+            } catch (const DbError &e) {
+                if (e.nativeCode() != QLatin1String("55P03"))
+                    throw;
+                result.status = TransferResult::Status::Busy;
+                return result;
+            }
+        }
         const int claimed = app.exec(QStringLiteral("UPDATE TB_SIPARIS SET aktaran = :aktaran "
                                                     "WHERE siparis_no = :siparis_no AND onaylanmis = 'H'"),
                                      {{QStringLiteral("aktaran"), m_context.userCode},
@@ -232,6 +269,7 @@ OrderTransfer::BulkResult OrderTransfer::transferMany(
                 done(no, header->cariKodu, result.number);
             break;
         case TransferResult::Status::AlreadyTransferred:
+        case TransferResult::Status::Busy:
         case TransferResult::Status::NotFound:
             bulk.skipped.append(no);
             break;

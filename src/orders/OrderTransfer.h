@@ -20,8 +20,9 @@ struct OrderRequestHeader;
 // Exactly once: the transfer claims the order request with a conditional
 // update (onaylanmis still 'H') inside a transaction on the application store
 // and holds that claim until the request is marked transferred; a second
-// transfer of the same request waits for the claim and then finds it no
-// longer waiting.  The ERP document carries the request number as its order
+// transfer of the same request is told at once that another user is
+// transferring it (PostgreSQL: the row is locked without waiting), or finds
+// it no longer waiting.  The ERP document carries the request number as its order
 // reference, which the ERP keeps unique: before building a document the
 // transfer looks for one with that reference, and when a failure or a killed
 // process left one behind without the mark (possible only when the company

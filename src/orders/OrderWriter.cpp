@@ -42,8 +42,10 @@ bool retryable(const DbError &e, Backend backend)
 }
 
 // The six line rates: the customer's rates 1 to 5 as they are, and the rest of
-// the way from there down to the unit price as rate 6 (4 decimals, kept
-// within the column's range).
+// the way from there down to the unit price as rate 6 (4 decimals; below 0
+// when a special price lies above the net price, kept within the range the
+// ERP's rate columns hold).  The rates describe the line's price; its unit
+// price netfiyat is the price itself.
 std::array<Money, 6> lineRates(const CustomerPricing::Product &product, const CustomerPricing::Price &price,
                                Money unitNet)
 {
@@ -57,7 +59,7 @@ std::array<Money, 6> lineRates(const CustomerPricing::Product &product, const Cu
     if (step > Money()) {
         const Money hundred = Money::fromInteger(100);
         Money rest = hundred - Money::mulDiv(unitNet, hundred, step, 4);
-        rates[5] = std::clamp(rest, Money::fromInteger(-99999), hundred);
+        rates[5] = std::clamp(rest, Money::fromRaw(-9999999), hundred);
     }
     return rates;
 }
@@ -89,15 +91,46 @@ OrderWriter::OrderWriter(Database &db)
 {
 }
 
+const QString OrderWriter::CommitLostWritten =
+    QStringLiteral("\nSipariş kaydedilirken bağlantı koptu; yeniden bağlanılıp siparişin kaydedildiği görüldü.");
+const QString OrderWriter::CommitLostUnknown =
+    QStringLiteral("Sipariş kaydedilirken bağlantı koptu ve yeniden bağlanılamadı; sipariş kaydedilmiş olabilir. "
+                   "Sepeti göndermeden önce sipariş listesini kontrol ediniz.");
+
 OrderResult OrderWriter::write(const OrderRequest &request)
 {
     for (int attemptNo = 1;; ++attemptNo) {
+        m_committing.reset();
         try {
             return attempt(request);
         } catch (const DbError &e) {
+            if (m_committing && e.isConnectionLost()) {
+                const auto [pending, firstKey] = *m_committing;
+                m_committing.reset();
+                if (!committed(pending, firstKey))
+                    throw;
+                OrderResult written = pending;
+                written.mesaj += CommitLostWritten;
+                return written;
+            }
             if (attemptNo >= Attempts || !retryable(e, m_db.backend()))
                 throw;
         }
+    }
+}
+
+bool OrderWriter::committed(const OrderResult &pending, qint64 firstBasketKey)
+{
+    if (!m_db.reopen())
+        throw DbError(DbError::Kind::Connection, CommitLostUnknown);
+    try {
+        return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :n "
+                                          "AND SEPET_INCKEYNO = :k"),
+                           {{QStringLiteral("n"), pending.siparisNo}, {QStringLiteral("k"), firstBasketKey}})
+                   .toInt()
+            > 0;
+    } catch (const DbError &) {
+        throw DbError(DbError::Kind::Connection, CommitLostUnknown);
     }
 }
 
@@ -142,7 +175,7 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
     QHash<QString, ProductFacts> facts;
     for (int r = 0; r < ticked.rowCount(); ++r) {
         const QString code = ticked.value(r, 0).toString();
-        if (ticked.value(r, 1).isNull() || Money::orZero(ticked.value(r, 5)) <= Money())
+        if (!Basket::orderable(!ticked.value(r, 1).isNull(), Money::orZero(ticked.value(r, 5))))
             result.leftInBasket << code;
         else
             facts.insert(code, factsOf(ticked, r, 1));
@@ -254,6 +287,7 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
         {QStringLiteral("sevktipi"), request.sevkTipi.isNull() ? QStringLiteral("") : request.sevkTipi.left(10)},
         {QStringLiteral("sevkfirma"), request.sevkFirma.isNull() ? QStringLiteral("") : request.sevkFirma.left(MaxShippingText)},
         {QStringLiteral("nakliye"), request.nakliye ? 1 : 0},
+        {QStringLiteral("nakliye2"), request.nakliye ? 1 : 0},
         {QStringLiteral("sube"), sube},
         {QStringLiteral("depo"), depoGiven},
         {QStringLiteral("brut"), t.brutTutar.toVariant()},
@@ -267,10 +301,11 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
         header.insert(QStringLiteral("channel"), QString::fromLatin1(NotifyChannel));
     const RowSet inserted = m_db.query(
         QStringLiteral("INSERT INTO TB_SIPARIS (cari_kodu, kayit_carikodu, plasiyermi, plasiyer_kodu, kosul_kodu, "
-                       "siparis_not, SEVKTIPI, SEVKFIRMA, ISNAKLIYE, SUBE_KODU, DEPO_KODU, brut_toplam, iskonto, kdv, "
-                       "genel_toplam, GONDEREN_ID, TERMINAL_NO, TUMU) VALUES (:cari, :cari2, :pm, :pk, "
+                       "siparis_not, SEVKTIPI, SEVKFIRMA, ISNAKLIYE, NAKLIYE_TUTAR, SUBE_KODU, DEPO_KODU, brut_toplam, iskonto, "
+                       "kdv, genel_toplam, GONDEREN_ID, TERMINAL_NO, TUMU) VALUES (:cari, :cari2, :pm, :pk, "
                        "(SELECT MIN(KOSUL_KODU) FROM TB_CARISABIT WHERE cari_kod = :cari3), :not, :sevktipi, "
-                       ":sevkfirma, :nakliye, COALESCE(:sube, (SELECT MIN(SUBE_KODU) FROM tb_ayarlar), 0), "
+                       ":sevkfirma, :nakliye, CASE WHEN :nakliye2 = 1 THEN COALESCE((SELECT MIN(KARGO_TUTAR) "
+                       "FROM tb_ayarlar), 0) ELSE 0 END, COALESCE(:sube, (SELECT MIN(SUBE_KODU) FROM tb_ayarlar), 0), "
                        "COALESCE(:depo, (SELECT MIN(DEPO_KODU) FROM tb_ayarlar), 0), :brut, :isk, :kdv, :genel, "
                        ":gonderen, :terminal, :tumu) RETURNING siparis_no, DEPO_KODU")
             + (notify ? QStringLiteral(", pg_notify(:channel, CAST(siparis_no AS TEXT))") : QString()),
@@ -301,11 +336,17 @@ OrderResult OrderWriter::attempt(const OrderRequest &request)
         insert.exec(values);
     }
 
-    tx.commit();
-
     result.status = OrderResult::Written;
     result.mesaj = QStringLiteral("\nSipariş No : %1").arg(result.siparisNo);
     if (!result.leftInBasket.isEmpty())
         result.mesaj += QStringLiteral("\nFiyatı olmayan ürünler sepette bırakıldı: ") + result.leftInBasket.join(QStringLiteral(", "));
+
+    m_committing.emplace(result, claimed.front().key);
+    if (m_aroundCommit)
+        m_aroundCommit(false);
+    tx.commit();
+    if (m_aroundCommit)
+        m_aroundCommit(true);
+    m_committing.reset();
     return result;
 }

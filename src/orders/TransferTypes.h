@@ -29,6 +29,7 @@ struct TransferResult
     enum class Status {
         Done,               // the ERP document exists and the order request is marked
         AlreadyTransferred, // not waiting any more (someone else was first)
+        Busy,               // another user is transferring it right now
         NotFound,           // no such order request, or no lines
         SignInFailed,       // the ERP kernel or company sign-in failed; `message` says why
         Failed              // building, saving or marking failed; nothing of it stays

@@ -49,6 +49,8 @@ private slots:
     void numbersAreUniqueUnderConcurrency();
     void listPricingAndConditions_data() { TestStore::addBackends(); }
     void listPricingAndConditions();
+    void documentSums_data();
+    void documentSums();
     void failedSaveWritesNothing_data() { TestStore::addBackends(); }
     void failedSaveWritesNothing();
     void deliveryNoteDeliversOrderLines_data() { TestStore::addBackends(); }
@@ -213,6 +215,76 @@ void TestNetsis::listPricingAndConditions()
     priced.setListPricing(false);
     QCOMPARE(priced.addLine(QStringLiteral("CD456")).brutFiyat, Money());
     QCOMPARE(priced.line(0).fiyat, Money::fromInteger(50));
+}
+
+void TestNetsis::documentSums_data()
+{
+    // Lines of AB123 (VAT 18) and CD456 (VAT 20): quantity, gross, net and
+    // first discount; the document's prices with or without VAT; the header
+    // sums expected, each line rounded to the kurus as the order did.
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("kdvDahil");
+    QTest::addColumn<QStringList>("lines"); // "quantity gross net isk1" per line
+    QTest::addColumn<QStringList>("sums");  // BRUTTUTAR SAT_ISKT KDV GENELTOPLAM
+    for (const char *b : {"sqlite", "postgres"}) {
+        const QString backend = QString::fromLatin1(b);
+        // 3 x 33.3333 = 99.9999 -> 100.00; VAT 18.00.
+        QTest::addRow("%s kurus per line", b)
+            << backend << false << QStringList{QStringLiteral("3 50 33.3333 33.33")}
+            << QStringList{QStringLiteral("150"), QStringLiteral("50"), QStringLiteral("18"), QStringLiteral("118")};
+        // 7 x 196.821 = 1377.747 -> 1377.75, VAT 247.995 -> 248.00; and
+        // 2 x 12.345 = 24.69, VAT 4.938 -> 4.94.
+        QTest::addRow("%s two lines", b)
+            << backend << false
+            << QStringList{QStringLiteral("7 250.5 196.821 21.43"), QStringLiteral("2 15 12.345 17.7")}
+            << QStringList{QStringLiteral("1783.5"), QStringLiteral("381.06"), QStringLiteral("252.94"),
+                           QStringLiteral("1655.38")};
+        // Prices with VAT: 118 holds 18 of VAT, not 21.24.
+        QTest::addRow("%s prices with VAT", b)
+            << backend << true << QStringList{QStringLiteral("1 118 118 0")}
+            << QStringList{QStringLiteral("118"), QStringLiteral("0"), QStringLiteral("18"), QStringLiteral("118")};
+        QTest::addRow("%s prices with VAT, discounted", b)
+            << backend << true << QStringList{QStringLiteral("3 120 99.99 16.675")}
+            << QStringList{QStringLiteral("360"), QStringLiteral("60.03"), QStringLiteral("45.76"),
+                           QStringLiteral("299.97")};
+    }
+}
+
+void TestNetsis::documentSums()
+{
+    QFETCH(bool, kdvDahil);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, sums);
+    DERNOVA_STORE(store);
+    fillErp(store.db());
+    NetsisKernel kernel(store.db());
+    NetsisCompany company(kernel, 0, login());
+    NetsisDocument doc(company, Netsis::DocumentKind::CustomerOrder);
+    doc.setListPricing(false);
+    doc.header().cariKod = Customer;
+    doc.header().tarih = QDate(2026, 12, 1);
+    doc.header().kdvDahil = kdvDahil;
+    int i = 0;
+    for (const QString &text : lines) {
+        const QStringList v = text.split(u' ');
+        NetsisLine &l = doc.addLine(i++ % 2 == 0 ? QStringLiteral("AB123") : QStringLiteral("CD456"));
+        l.miktar = *Money::parse(v[0]);
+        l.brutFiyat = *Money::parse(v[1]);
+        l.netFiyat = *Money::parse(v[2]);
+        l.iskonto[0] = *Money::parse(v[3]);
+    }
+    doc.save();
+    const RowSet head = store.db().query(QStringLiteral("SELECT BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM FROM TBLSIPAMAS "
+                                                        "WHERE FATIRS_NO = :no"),
+                                         {{QStringLiteral("no"), doc.header().fatirsNo}});
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(Money::orZero(head.value(0, c)), *Money::parse(sums[c]));
+    // The first discount reads back with all its decimals.
+    const RowSet first = store.db().query(QStringLiteral("SELECT STHAR_SATISK * 100000 FROM TBLSIPATRA WHERE FISNO = :no "
+                                                         "ORDER BY STRA_SIPKONT"),
+                                          {{QStringLiteral("no"), doc.header().fatirsNo}});
+    for (int r = 0; r < lines.size(); ++r)
+        QCOMPARE(Money::orZero(first.value(r, 0)), *Money::parse(lines[r].split(u' ')[3]));
 }
 
 void TestNetsis::failedSaveWritesNothing()

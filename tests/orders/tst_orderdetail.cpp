@@ -81,15 +81,16 @@ void TestOrderDetail::totals_data()
         const QString b = QString::fromLatin1(backend);
         QTest::addRow("%s-general-and-line-rates", backend)
             << b << QStringList{"10", "5", "0"} << QList<QStringList>{{"100", "1", "20", "18"}} << ExampleTotals;
-        // Each line's VAT is 0.00005: rounded per line it would be 0.0002.
-        QTest::addRow("%s-rounded-once-at-the-end", backend)
+        // Each line comes to the kurus as the order priced it (10.005 is
+        // 10.01, its VAT 1.00): the header is the sum of the lines.
+        QTest::addRow("%s-lines-to-the-kurus", backend)
             << b << QStringList{"0", "0", "0"}
-            << QList<QStringList>{{"0.0005", "1", "0", "10"}, {"0.0005", "1", "0", "10"}}
-            << QStringList{"0.0010", "0.0000", "0.0001", "0.0011", "0.0000", "0.0000", "0.0000"};
+            << QList<QStringList>{{"10.005", "1", "0", "10"}, {"10.005", "1", "0", "10"}}
+            << QStringList{"20.0200", "0.0000", "2.0000", "22.0200", "0.0000", "0.0000", "0.0000"};
         // Rates of a third: nothing the factors give is a short decimal.
         QTest::addRow("%s-thirds", backend)
             << b << QStringList{"33.3333", "0", "12.5"} << QList<QStringList>{{"99.99", "3", "33.3333", "20"}}
-            << QStringList{"299.9700", "183.3149", "23.3310", "139.9861", "66.6600", "0.0000", "16.6650"};
+            << QStringList{"299.9700", "183.3149", "23.3333", "139.9884", "66.6599", "0.0000", "16.6650"};
     }
 }
 
@@ -107,7 +108,10 @@ void TestOrderDetail::totals()
     for (const QStringList &l : lines) {
         const QByteArray brut = l.at(0).toLatin1(), miktar = l.at(1).toLatin1(), isk1 = l.at(2).toLatin1(),
                          kdv = l.at(3).toLatin1();
-        addLine(db, order, ++sira, {"P1", brut.constData(), miktar.constData(), isk1.constData(), "0", kdv.constData(), "0"});
+        // The unit price the order sells at: the gross less its rate.
+        const QByteArray net = Money::parse(l.at(0))->discounted(*Money::parse(l.at(2))).toString().toLatin1();
+        addLine(db, order, ++sira,
+                {"P1", brut.constData(), miktar.constData(), isk1.constData(), "0", kdv.constData(), net.constData()});
     }
 
     QCOMPARE(totalsText(OrderDetail::recalculate(db, order)), expected);

@@ -58,6 +58,8 @@ private slots:
     void userViewSendsOnlyItsRows();
     void productGoneOrUnpricedStaysInBasket_data();
     void productGoneOrUnpricedStaysInBasket();
+    void freightIsCharged_data();
+    void freightIsCharged();
     void repricedBasketIsNotSentUnseen_data() { TestStore::addBackends(); }
     void repricedBasketIsNotSentUnseen();
     void textsAreKeptAsText_data();
@@ -68,6 +70,8 @@ private slots:
     void numbersNeverRepeat();
     void secondSendFindsNothing_data() { TestStore::addBackends(); }
     void secondSendFindsNothing();
+    void connectionLostAtCommit_data();
+    void connectionLostAtCommit();
     void droppedConnectionLeavesBasketIntact_data() { TestStore::addBackends(); }
     void droppedConnectionLeavesBasketIntact();
     void concurrentSendersShareNoRow_data() { TestStore::addBackends(); }
@@ -222,19 +226,31 @@ void TestOrderProcedures::productGoneOrUnpricedStaysInBasket_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("special");
     for (const char *backend : {"sqlite", "postgres"}) {
-        QTest::addRow("%s deleted", backend) << backend << "DELETE FROM TBLSTSABIT WHERE STOK_KODU = 'X9'";
-        QTest::addRow("%s no price", backend) << backend << "UPDATE TBLSTSABIT SET LISTE_FIAT = 0 WHERE STOK_KODU = 'X9'";
+        for (const bool special : {false, true}) {
+            const char *price = special ? "special price" : "basket price";
+            QTest::addRow("%s deleted, %s", backend, price)
+                << backend << "DELETE FROM TBLSTSABIT WHERE STOK_KODU = 'X9'" << special;
+            QTest::addRow("%s no price, %s", backend, price)
+                << backend << "UPDATE TBLSTSABIT SET LISTE_FIAT = 0 WHERE STOK_KODU = 'X9'" << special;
+        }
     }
 }
 
+// One rule in the basket and in the order: a row whose product is gone or
+// has no list price is neither counted nor ordered, even at a special price.
 void TestOrderProcedures::productGoneOrUnpricedStaysInBasket()
 {
     DERNOVA_STORE(store);
     QFETCH(QString, change);
+    QFETCH(bool, special);
     Database &db = store.db();
     BasketFixture::fill(db);
-    Basket::saveLine(db, line(QStringLiteral("X9"), 2, QStringLiteral("H"), QString(), 1));
+    BasketLine x9 = line(QStringLiteral("X9"), 2, QStringLiteral("H"), QString(), 1);
+    if (special)
+        x9.ozelFiyat = m("40");
+    Basket::saveLine(db, x9);
     db.exec(change);
     const BasketTotals shown = Procedures::ap_Sepet(db, wholeBasket()).totals;
     QCOMPARE(shown.genelToplam(), m("3193.37")); // the row costs nothing there
@@ -249,6 +265,35 @@ void TestOrderProcedures::productGoneOrUnpricedStaysInBasket()
     QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE stok_kodu = 'X9'")), 0);
     QCOMPARE(codes(db.query(QStringLiteral("SELECT stok_kodu FROM TB_SEPET WHERE cari_kodu = :c"), {{"c", Customer}})),
              QStringList{QStringLiteral("X9")});
+}
+
+void TestOrderProcedures::freightIsCharged_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("nakliye");
+    for (const char *backend : {"sqlite", "postgres"}) {
+        QTest::addRow("%s below the cargo limit", backend) << backend << true;
+        QTest::addRow("%s above it", backend) << backend << false;
+    }
+}
+
+// An order below the cargo limit carries the freight of the settings row.
+void TestOrderProcedures::freightIsCharged()
+{
+    DERNOVA_STORE(store);
+    QFETCH(bool, nakliye);
+    Database &db = store.db();
+    BasketFixture::fill(db);
+    db.exec(QStringLiteral("INSERT INTO tb_ayarlar (KARGO_LIMITTUTAR, KARGO_TUTAR) VALUES (5000, 149.9)"));
+    OrderRequest r = wholeRequest();
+    r.nakliye = nakliye;
+    const OrderResult result = Procedures::ap_SiparisKaydetDepo(db, r);
+    QCOMPARE(result.status, OrderResult::Written);
+    QCOMPARE(count(db, QStringLiteral("SELECT ISNAKLIYE FROM TB_SIPARIS WHERE siparis_no = :n"), no(result.siparisNo)),
+             nakliye ? 1 : 0);
+    QCOMPARE(amount(db, QStringLiteral("SELECT NAKLIYE_TUTAR FROM TB_SIPARIS WHERE siparis_no = :n"), no(result.siparisNo)),
+             nakliye ? m("149.9") : Money());
+    QCOMPARE(result.totals.genelToplam(), m("3193.37")); // the freight is not part of the goods
 }
 
 void TestOrderProcedures::repricedBasketIsNotSentUnseen()
@@ -376,6 +421,54 @@ void TestOrderProcedures::droppedConnectionLeavesBasketIntact()
     const BasketResult basket = Procedures::ap_Sepet(*fresh, wholeBasket());
     QCOMPARE(basket.rows.rowCount(), 3);
     QCOMPARE(basket.totals.genelToplam(), m("3193.37"));
+}
+
+void TestOrderProcedures::connectionLostAtCommit_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("reached");
+    for (const char *backend : {"sqlite", "postgres"}) {
+        QTest::addRow("%s commit reached the store", backend) << backend << true;
+        QTest::addRow("%s connection gone before it", backend) << backend << false;
+    }
+}
+
+// The connection goes while the order commits: the desk finds out whether
+// the order was written and says so, instead of reporting a written order
+// as lost (or a lost one as written).
+void TestOrderProcedures::connectionLostAtCommit()
+{
+    DERNOVA_STORE(store);
+    QFETCH(bool, reached);
+    Database &db = store.db();
+    BasketFixture::fill(db);
+    const qint64 pid = db.backend() == Backend::Postgres ? db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() : 0;
+    OrderWriter writer(db);
+    writer.setAroundCommit([&](bool committed) {
+        if (committed != reached)
+            return;
+        if (committed) // the acknowledgement is lost on the way back
+            throw DbError(DbError::Kind::Connection, QStringLiteral("server closed the connection unexpectedly"));
+        if (db.backend() == Backend::Sqlite) {
+            db.close();
+            return;
+        }
+        store.connect()->query(QStringLiteral("SELECT pg_terminate_backend(:p)"), {{QStringLiteral("p"), pid}});
+    });
+    auto fresh = store.connect();
+    if (reached) {
+        const OrderResult result = writer.write(wholeRequest());
+        QCOMPARE(result.status, OrderResult::Written);
+        QVERIFY(result.mesaj.endsWith(OrderWriter::CommitLostWritten));
+        QCOMPARE(count(*fresh, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :n"),
+                       no(result.siparisNo)),
+                 3);
+        QCOMPARE(Procedures::ap_Sepet(*fresh, wholeBasket()).rows.rowCount(), 0);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(DbError, writer.write(wholeRequest()));
+        QCOMPARE(count(*fresh, QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS")), 0);
+        QCOMPARE(Procedures::ap_Sepet(*fresh, wholeBasket()).rows.rowCount(), 3);
+    }
 }
 
 // Several terminals send the same basket at the same moment: every row goes

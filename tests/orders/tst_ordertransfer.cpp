@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace TransferFixture;
 
@@ -130,6 +131,8 @@ private slots:
     void refusedInputLeavesTheOrderWaiting();
     void raceOfTwoTransfers_data() { addArrangements(); }
     void raceOfTwoTransfers();
+    void transferInProgressIsAnsweredAtOnce_data() { addArrangements(); }
+    void transferInProgressIsAnsweredAtOnce();
     void bulkSkipsAndStops_data() { addArrangements(); }
     void bulkSkipsAndStops();
     void printedOrder_data() { addArrangements(); }
@@ -193,8 +196,10 @@ void TestOrderTransfer::buildsTheDocument()
     QCOMPARE(lines.value(0, 0).toString(), QStringLiteral("AB123")); // AB123_K2 goes by its real code
     QCOMPARE(lines.value(1, 0).toString(), QStringLiteral("CD456"));
     QCOMPARE(Money::orZero(lines.value(0, 1)), Money::fromInteger(2));
-    QCOMPARE(Money::orZero(lines.value(0, 2)), Money::fromInteger(100));
-    QCOMPARE(Money::orZero(lines.value(0, 3)), Money::fromDouble(85.5));
+    // Prices that include VAT go with their 18 %: the gross 100 as 118, the
+    // line's 171.00 (201.78 with VAT) as 100.89 a piece.
+    QCOMPARE(Money::orZero(lines.value(0, 2)), Money::fromInteger(118));
+    QCOMPARE(Money::orZero(lines.value(0, 3)), Money::fromDouble(100.89));
     QCOMPARE(Money::orZero(lines.value(0, 4)), Money::fromInteger(110)); // list price x multiplier 1.1
     QCOMPARE(Money::orZero(lines.value(1, 4)), Money::fromInteger(55));
     QCOMPARE(Money::orZero(lines.value(0, 5)), Money::fromInteger(10));
@@ -475,10 +480,41 @@ void TestOrderTransfer::raceOfTwoTransfers()
     }
     const int done = int(results[0].ok()) + int(results[1].ok());
     QCOMPARE(done, 1);
+    // The loser finds the order transferred, or (PostgreSQL) still being
+    // transferred by the winner.
     const TransferResult &loser = results[0].ok() ? results[1] : results[0];
-    QCOMPARE(loser.status, TransferResult::Status::AlreadyTransferred);
+    QVERIFY(loser.status == TransferResult::Status::AlreadyTransferred
+            || (backend == QLatin1String("postgres") && loser.status == TransferResult::Status::Busy));
     QCOMPARE(erpOrders(s.companyDb(), no), 1);
     QCOMPARE(state(s.appDb(), no), QStringLiteral("E"));
+}
+
+void TestOrderTransfer::transferInProgressIsAnsweredAtOnce()
+{
+    DERNOVA_STORES(s);
+    if (backend != QLatin1String("postgres"))
+        QSKIP("one desk writes to an embedded store at a time");
+    const qint64 no = addOrder(s.appDb());
+    // Another desk's transfer holds the request.
+    std::unique_ptr<Database> other = s.app->connect();
+    std::optional<Database::Transaction> held;
+    held.emplace(*other);
+    other->query(QStringLiteral("SELECT siparis_no FROM TB_SIPARIS WHERE siparis_no = :n FOR UPDATE"),
+                 {{QStringLiteral("n"), no}});
+
+    const TransferResult busy = OrderTransfer(s.context()).transfer(request(no));
+    QCOMPARE(busy.status, TransferResult::Status::Busy);
+    QCOMPARE(erpOrders(s.companyDb(), no), 0);
+    QCOMPARE(state(s.appDb(), no), QStringLiteral("H"));
+    // The bulk transfer passes it by.
+    const OrderTransfer::BulkResult bulk =
+        OrderTransfer(s.context()).transferMany({no}, QStringLiteral("A"), QDate(2026, 12, 14));
+    QCOMPARE(bulk.skipped, QList<qint64>{no});
+    QVERIFY(!bulk.failure);
+
+    held.reset(); // rolled back
+    QVERIFY(OrderTransfer(s.context()).transfer(request(no)).ok());
+    QCOMPARE(erpOrders(s.companyDb(), no), 1);
 }
 
 void TestOrderTransfer::bulkSkipsAndStops()

@@ -131,6 +131,18 @@ const std::vector<Condition> &conditions()
     return list;
 }
 
+// The purchase price in percent of the list price, from a draw below 400:
+// most products leave the distributor a margin over the dealers' net prices
+// (28-47 %), some a thin one (48-61 %), a few are sold at a loss (62-79 %).
+qint64 purchasePercent(quint64 draw)
+{
+    if (draw < 340)
+        return 28 + qint64(draw % 20);
+    if (draw < 380)
+        return 48 + qint64(draw % 14);
+    return 62 + qint64(draw % 18);
+}
+
 const QStringList kProductTables = {QStringLiteral("TBLSTSABIT"), QStringLiteral("TB_STOKSABIT"),
                                     QStringLiteral("TBLSTOKDEPO"), QStringLiteral("TBLSTOKBIL")};
 
@@ -276,6 +288,7 @@ void DemoData::loadSettings()
         {"KARGO_LIMITMESAJ", u8("Bu tutarın altındaki siparişlerde kargo ücreti alıcıya aittir.")},
         {"SIPARIS_LIMITTUTAR", money(500 * 10000)},
         {"KARGO_LIMITTUTAR", money(2500 * 10000)},
+        {"KARGO_TUTAR", money(1500000)},
         {"BANNER_SURE", 10},
         {"BANNER_TEKRAR", 100},
         {"YAZI_TEKRAR", 3},
@@ -647,7 +660,8 @@ void DemoData::loadBaskets()
 {
     DemoRandom rnd(m_options.seed, StreamBaskets);
     const RowSet products = m_db.query(QStringLiteral(
-        "SELECT s.STOK_KODU, s.BR1_PAYDA FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU LIMIT 400"));
+        "SELECT s.STOK_KODU, s.BR1_PAYDA, s.LISTE_FIAT FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU "
+        "LIMIT 400"));
     const RowSet customers = m_db.query(QStringLiteral(
         "SELECT cari_kod, PLASIYER_KODU FROM TB_CARISABIT WHERE cari_durumu <> 'C' AND cari_kod LIKE '120.%.00_' "
         "ORDER BY cari_kod"));
@@ -994,7 +1008,7 @@ void DemoData::loadProducts()
             }
         }
         const QVariant previous = rnd.chance(1, 50) ? QVariant(digits(rnd.below(CodeSpace), 10)) : QVariant();
-        own.add({code, name, maker, groupId, previous, money(scaled(list, rnd.between(55, 75), 100)), campaign,
+        own.add({code, name, maker, groupId, previous, money(scaled(list, purchasePercent(rnd.below(400)), 100)), campaign,
                  money(campaignPrice), money(campaignRate * 10000), campaignText, rnd.chance(1, 50) ? 1 : 0,
                  rnd.chance(1, 100) ? int(rnd.between(1, 3)) : 0,
                  // Every tenth product earns a point per 100 lira of list price, worth 0.50 lira.
@@ -1072,7 +1086,8 @@ void DemoData::loadOrders()
 
     DemoRandom rnd(m_options.seed, StreamOrders);
     const RowSet products = m_db.query(QStringLiteral(
-        "SELECT s.STOK_KODU, s.BR1_PAYDA FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU LIMIT 400"));
+        "SELECT s.STOK_KODU, s.BR1_PAYDA, s.LISTE_FIAT FROM TBLSTSABIT s WHERE s.LISTE_FIAT > 0 ORDER BY s.STOK_KODU "
+        "LIMIT 400"));
     const RowSet customers = m_db.query(QStringLiteral(
         "SELECT cari_kod, PLASIYER_KODU FROM TB_CARISABIT WHERE cari_durumu <> 'C' AND cari_kod LIKE '120.%.00_' "
         "ORDER BY cari_kod LIMIT 30"));
@@ -1102,6 +1117,11 @@ void DemoData::loadOrders()
             line.plasiyerKodu = view.plasiyerKodu;
             line.kayitId = bySalesman ? salesman : customer;
             line.cepIsk = bySalesman && rnd.chance(1, 3) ? Money::fromInteger(rnd.between(1, 5)) : Money();
+            // Some lines of a salesman's orders at a price agreed with the
+            // dealer (above or below his net price).
+            if (bySalesman && p % 4 == 1)
+                line.ozelFiyat = Money::mulDiv(Money::orZero(products.value(p, 2)), Money::fromInteger(62),
+                                               Money::fromInteger(100), 2);
             Basket::saveLine(m_db, line);
         }
         OrderRequest request;
@@ -1111,6 +1131,8 @@ void DemoData::loadOrders()
         request.sevkFirma = u8(shipping[rnd.index(std::size(shipping))]);
         request.subeKodu = QStringLiteral("0");
         request.depoKodu = 1;
+        // Every third order was below the cargo limit: the freight is charged.
+        request.nakliye = c % 3 == 0;
         request.gonderenId = bySalesman ? salesman : customer;
         const OrderResult result = Procedures::ap_SiparisKaydetDepo(m_db, request);
         if (result.status == OrderResult::Written)

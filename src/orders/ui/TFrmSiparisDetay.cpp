@@ -34,6 +34,7 @@ const QString TFrmSiparisDetay::NoLines = QStringLiteral("Siparişte Kalem Bilgi
 const QString TFrmSiparisDetay::NoHeader = QStringLiteral("Sipariş Üst Bilgileri Bulunamadı");
 const QString TFrmSiparisDetay::TransferQuestion = QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz");
 const QString TFrmSiparisDetay::AlreadyTransferred = QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..");
+const QString TFrmSiparisDetay::InProgress = QStringLiteral("Sipariş başka bir kullanıcı tarafından işleniyor.");
 const QString TFrmSiparisDetay::Transferred = QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...");
 const QString TFrmSiparisDetay::TransferFailed = QStringLiteral("Netsis Uyari Mesajı: %1");
 const QString TFrmSiparisDetay::MergeQuestion = QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?");
@@ -534,6 +535,9 @@ void TFrmSiparisDetay::transferOrder()
     case TransferResult::Status::AlreadyTransferred:
         MesajGoster(AlreadyTransferred, 1);
         reject();
+        return;
+    case TransferResult::Status::Busy:
+        MesajGoster(InProgress, 1);
         return;
     case TransferResult::Status::Failed:
         edtNetsisNo->setText(result.number);

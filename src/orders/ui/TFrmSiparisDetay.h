@@ -76,6 +76,7 @@ public:
     static const QString NoHeader;
     static const QString TransferQuestion;
     static const QString AlreadyTransferred;
+    static const QString InProgress;
     static const QString Transferred;
     static const QString TransferFailed; // "%1": the error text
     static const QString MergeQuestion;
