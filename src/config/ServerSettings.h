@@ -49,6 +49,7 @@ struct ServerSettings
     QString KargoLimitMesaj;                // KARGO_LIMITMESAJ
     double SiparisLimitTutar = 0.0;         // SIPARIS_LIMITTUTAR
     double KargoLimitTutar = 0.0;           // KARGO_LIMITTUTAR
+    double KargoTutar = 0.0;                // KARGO_TUTAR: freight charged below the cargo limit
     bool Yaslandirma = false;               // YASLANDIRMA, then YASLANDIRMACIKSIN
     bool IrsaliyeOzelBasim = false;         // IRSALIYE_OZELDIZAYN
     bool KdvDahil = false;                  // KDVDAHIL

@@ -134,6 +134,7 @@ const Column kColumns[] = {
     {"FIYATSEKMESI", Kind::YesNo, &S::discountPanelVisible},
     {"SIPARIS_UYARISI", Kind::YesNo, &S::SiparisUyarisi},
     {"USTBANNER", Kind::YesNo, &S::sideBannersActive},
+    {"KARGO_TUTAR", Kind::Real, &S::KargoTutar},
 };
 
 [[noreturn]] void conversionFailed(const Column &column, const char *expected)

@@ -137,6 +137,7 @@ QList<Case> cases()
         yes("FIYATSEKMESI", &S::discountPanelVisible),
         yes("SIPARIS_UYARISI", &S::SiparisUyarisi),
         yes("USTBANNER", &S::sideBannersActive),
+        real("KARGO_TUTAR", 149.9, &S::KargoTutar),
     };
 }
 
@@ -512,6 +513,7 @@ void TestServerSettingsReader::erpCredentialsOnlyForStaff()
     QVERIFY(setColumn(db, QStringLiteral("vtsunucu_dbase"), QStringLiteral("MIREL2024")));
     QVERIFY(setColumn(db, QStringLiteral("SERINO"), QStringLiteral("B02")));
     QVERIFY(setColumn(db, QStringLiteral("USTBANNER"), QStringLiteral("E")));
+    QVERIFY(setColumn(db, QStringLiteral("KARGO_TUTAR"), 149.9));
 
     ServerSettings s;
     QVERIFY(ServerSettingsReader::read(db, userType, s));
@@ -523,6 +525,7 @@ void TestServerSettingsReader::erpCredentialsOnlyForStaff()
     // The rest of the row reaches everybody, up to the last column.
     QCOMPARE(s.SeriNo, QStringLiteral("B02"));
     QVERIFY(s.sideBannersActive);
+    QCOMPARE(s.KargoTutar, 149.9);
 }
 
 void TestServerSettingsReader::missingColumnStopsTheRead_data()
@@ -536,7 +539,7 @@ void TestServerSettingsReader::missingColumnStopsTheRead_data()
         QTest::addRow("%s middle column", b) << backend << 2 << "BANNER_SURE";
         QTest::addRow("%s middle column, customer", b) << backend << 0 << "BANNER_SURE";
         QTest::addRow("%s secret column, customer", b) << backend << 0 << "VTSUNUCU_USER";
-        QTest::addRow("%s last column", b) << backend << 1 << "USTBANNER";
+        QTest::addRow("%s last column", b) << backend << 1 << "KARGO_TUTAR";
     }
 }
 
