@@ -110,7 +110,7 @@ void run(Database &db, const QString &label, int customers, int movements, int b
     if (!lists)
         return;
     report(QStringLiteral("ap_BolgeYaslandirmaListesi (all)"), time(rounds, [&] {
-               rows = Procedures::ap_BolgeYaslandirmaListesi(db, QString(), Today).rowCount();
+               rows = Procedures::ap_BolgeYaslandirmaListesi(db, QString(), {}, Today).rowCount();
            }));
     out() << "    customers: " << rows << Qt::endl;
     HizliCariQuery q;

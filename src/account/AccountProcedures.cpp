@@ -125,7 +125,8 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
     result.rows = RowSet({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
                           QStringLiteral("PLASIYER_KODU"), QStringLiteral("VADE_TARIHI"), QStringLiteral("BORC"),
                           QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"), QStringLiteral("EBELGE"),
-                          QStringLiteral("UUID"), QStringLiteral("TIP"), QStringLiteral("HAREKET_TURU")});
+                          QStringLiteral("UUID"), QStringLiteral("TIP"), QStringLiteral("HAREKET_TURU"),
+                          QStringLiteral("FTIRSIP")});
     Running run;
     Database::Transaction tx(db, Database::Transaction::ReadOnly);
     const QHash<QString, EDocument> documents = eDocuments(db, cariKod);
@@ -135,7 +136,7 @@ CariHareketResult ap_CariHareket(Database &db, const QString &cariKod)
         result.rows.addRow({date(m.at(MTarih)), text(m.at(MBelge)), text(m.at(MAciklama)), text(m.at(MPlasiyer)),
                             date(m.at(MVade)), QVariant::fromValue(amount(m.at(MBorc))), QVariant::fromValue(amount(m.at(MAlacak))),
                             QVariant::fromValue(run.balance), document.uuid.isEmpty() ? QString() : QStringLiteral("Getir"),
-                            document.uuid, document.tip, text(m.at(MTur))});
+                            document.uuid, document.tip, text(m.at(MTur)), text(m.at(MFtirsip))});
     });
     tx.commit();
     result.tBorc = run.borc;

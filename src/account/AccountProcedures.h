@@ -54,8 +54,9 @@ namespace Procedures {
 // written): TARIH, BELGE_NO, ACIKLAMA, PLASIYER_KODU, VADE_TARIHI, BORC,
 // ALACAK, BAKIYE (debit minus credit up to and including the row), EBELGE
 // ("Getir" for a sales invoice the e-document portal holds, else ""), UUID,
-// TIP (the portal's identifier and document type, "" when none) and
-// HAREKET_TURU ('A' ... 'H'; 'B' and 'C' are invoices).  A customer without
+// TIP (the portal's identifier and document type, "" when none),
+// HAREKET_TURU ('A' ... 'H'; 'B' and 'C' are invoices) and FTIRSIP (the kind
+// of the invoice of a 'B' or 'C' row: '1' sales, '2' returns; "" else).  A customer without
 // movements gives no rows and zero totals.
 CariHareketResult ap_CariHareket(Database &db, const QString &cariKod);
 

@@ -61,12 +61,12 @@ Report cariHareketReport(const CariHareketDokumu &s, const QString &cariKod, con
         {QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), 12, true, kAmount},
     };
     r.rows = s.rows;
-    // Bakiye is debit minus credit written in the general format, as the
-    // totals of the statement always were.
+    // The three totals in one format, the amount format of the rows above
+    // them; Bakiye is debit minus credit.
     r.totals = {
         {QStringLiteral("Toplam"), amountText(s.tBorc), 4},
         {QString(), amountText(s.tAlacak), 5},
-        {QString(), tutarMetni((s.tBorc - s.tAlacak).toDouble()), 6},
+        {QString(), amountText(s.tBorc - s.tAlacak), 6},
     };
     return r;
 }

@@ -11,7 +11,8 @@ namespace AccountReports {
 // The account statement of a customer (CariHareketReport): the title block
 // with the distributor's title, the customer's code, name, address, district
 // "/" city and phone, one line per movement and the debit, credit and
-// balance totals.  Every value is written as it stands.
+// balance totals, all three in the amount format of the rows.  Every value is
+// written as it stands.
 Report cariHareketReport(const CariHareketDokumu &statement, const QString &cariKod, const QString &firmaUnvan);
 
 // The invoice (FaturaReport) from the first row of the invoice header and its

@@ -26,17 +26,23 @@ LineKind lineKind(const QString &ftirsip)
     return {QStringLiteral(""), QStringLiteral("")};
 }
 
-RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, const QDate &tarih)
+RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, const QDate &tarih,
+              const QString &ftirsip)
 {
-    const QVariantMap params{{QStringLiteral("no"), fatirsNo}, {QStringLiteral("kod"), cariKod},
-                             {QStringLiteral("tarih"), tarih}};
+    QVariantMap params{{QStringLiteral("no"), fatirsNo}, {QStringLiteral("kod"), cariKod},
+                       {QStringLiteral("tarih"), tarih}};
+    QString kind;
+    if (!ftirsip.isEmpty()) {
+        kind = QStringLiteral(" AND f.FTIRSIP = :ftirsip");
+        params.insert(QStringLiteral("ftirsip"), ftirsip);
+    }
     Database::Transaction tx(db, Database::Transaction::ReadOnly);
     const RowSet found = db.query(
         QStringLiteral("SELECT c.cari_kod AS CARI_KOD, c.cari_isim AS CARI_ISIM, c.ADRES1 AS ADRES1, c.IL AS IL, "
                        "c.ILCE AS ILCE, f.GENELTOPLAM - f.KDV AS ARATOPLAM, f.* FROM TBLFATUIRS f "
                        "JOIN TB_CARISABIT c ON c.cari_kod = f.CARI_KODU "
-                       "WHERE f.FATIRS_NO = :no AND f.CARI_KODU = :kod AND f.TARIH = :tarih "
-                       "ORDER BY f.FTIRSIP, f.SUBE_KODU"),
+                       "WHERE f.FATIRS_NO = :no AND f.CARI_KODU = :kod AND f.TARIH = :tarih")
+            + kind + QStringLiteral(" ORDER BY f.FTIRSIP, f.SUBE_KODU"),
         params);
     const int eBelge = found.isEmpty() ? 0
                                        : db.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_EBELGE WHERE FATIRS_NO = :no "

@@ -25,8 +25,11 @@ LineKind lineKind(const QString &ftirsip);
 // The header of the customer's invoice of that number and date: CARI_KOD,
 // CARI_ISIM, ADRES1, IL, ILCE (from the customer's card), EBELGEMI (the
 // number of electronic documents, af_EBelge), ARATOPLAM (GENELTOPLAM - KDV)
-// and every column of TBLFATUIRS.  No row when there is no such invoice.
-RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, const QDate &tarih);
+// and every column of TBLFATUIRS.  A document kind (FTIRSIP) keeps to
+// documents of that kind; without one the kinds come in their order.  No row
+// when there is no such invoice.
+RowSet header(Database &db, const QString &fatirsNo, const QString &cariKod, const QDate &tarih,
+              const QString &ftirsip = {});
 
 // The lines of a document in their order: STOK_KODU, STOK_ADI,
 // URETICI_KODU, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SATISK,

@@ -24,5 +24,6 @@ MovementAction MovementAction::forCell(const RowSet &rows, int row, int column)
     a.kind = Invoice;
     a.belgeNo = rows.value(row, QStringLiteral("BELGE_NO")).toString();
     a.tarih = storedDate(rows.value(row, QStringLiteral("TARIH")));
+    a.ftirsip = rows.value(row, QStringLiteral("FTIRSIP")).toString();
     return a;
 }

@@ -18,9 +18,12 @@ struct MovementAction
     // EDocument
     QString uuid;
     QString tip;
-    // Invoice
+    // Invoice: number, date and kind (FTIRSIP) of the document, which a
+    // sales invoice and a returns invoice of the same number and date tell
+    // apart.
     QString belgeNo;
     QDate tarih;
+    QString ftirsip;
 
     static constexpr int EDocumentColumn = 8;
     static constexpr int DataColumns = 8;

@@ -35,7 +35,9 @@ int bucketOf(int gun)
         return 3;
     if (gun <= 90)
         return 4;
-    return 5;
+    if (gun <= 360)
+        return 5;
+    return 6;
 }
 
 Money Result::overdue(int days) const

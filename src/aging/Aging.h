@@ -34,13 +34,13 @@
 //    many days ago are not walked.  The part of the balance they still explain
 //    becomes one document due exactly `horizon` days ago, so no amount is lost.
 //  - Buckets by GUN: S1 [-60..0], S2 [1..15], S3 [16..30], S4 [31..45],
-//    S5 [46..90], S6 [91..360] and everything older (S6 is the oldest bucket).
-//    Documents due more than 60 days ahead fall in no bucket; they still count
-//    in the balance.
+//    S5 [46..90], S6 [91..360] and S7 everything older (up to the horizon,
+//    where the older rest lies).  Documents due more than 60 days ahead fall
+//    in no bucket; they still count in the balance.
 namespace Aging {
 
 inline constexpr int HorizonDays = 720;
-inline constexpr int BucketCount = 6;
+inline constexpr int BucketCount = 7;
 
 // One debit movement of the account.
 struct Debit
@@ -83,7 +83,7 @@ struct Result
     Buckets buckets() const;
 };
 
-// The bucket of a day count, 0 (S1) to 5 (S6), or -1 for none.
+// The bucket of a day count, 0 (S1) to 6 (S7), or -1 for none.
 int bucketOf(int gun);
 
 // num / den rounded to the nearest whole number, an exact half to the even

@@ -76,14 +76,16 @@ YaslandirmaResult ap_GetYaslandirmaRNK(Database &db, const QString &cariKod, con
     return yaslandirma(db, cariKod, today, Layout::Page);
 }
 
-RowSet ap_BolgeYaslandirmaListesi(Database &db, const QString &plasiyerKodu, const QDate &today)
+RowSet ap_BolgeYaslandirmaListesi(Database &db, const QString &plasiyerKodu, const CustomerRestrictions &restrictions,
+                                  const QDate &today)
 {
-    QString customers = QStringLiteral("SELECT cari_kod FROM TB_CARISABIT");
+    QString customers = QStringLiteral("SELECT cari_kod FROM TB_CARISABIT WHERE 1 = 1");
     QVariantMap params;
     if (!plasiyerKodu.isEmpty()) {
-        customers += QStringLiteral(" WHERE PLASIYER_KODU = :pls");
+        customers += QStringLiteral(" AND PLASIYER_KODU = :pls");
         params.insert(QStringLiteral("pls"), plasiyerKodu);
     }
+    customers += restrictedCustomerCondition(restrictions, QStringLiteral("cari_kod"), params);
     Database::Transaction tx(db, Database::Transaction::ReadOnly);
     const RowSet list = db.query(
         QStringLiteral("SELECT c.GRUBU, c.PLASIYER_KODU, c.IL, c.ILCE, c.cari_kod, c.cari_isim, c.KOSUL_KODU, "
@@ -103,7 +105,7 @@ RowSet ap_BolgeYaslandirmaListesi(Database &db, const QString &plasiyerKodu, con
                 QStringLiteral("ILCE"), QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"),
                 QStringLiteral("KOSUL_KODU"), QStringLiteral("VADE"), QStringLiteral("BAKIYE"), QStringLiteral("KILIT"),
                 QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S4"),
-                QStringLiteral("S5"), QStringLiteral("S6")});
+                QStringLiteral("S5"), QStringLiteral("S6"), QStringLiteral("S7")});
     out.reserve(list.rowCount());
     static const Aging::Result nothingOpen;
     for (int i = 0; i < list.rowCount(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aging/Aging.h"
+#include "data/CustomerRestriction.h"
 #include "data/RowSet.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ struct YaslandirmaResult
     int gecikmeGun = 0; // @GECIKMEGUN
     QDate odemeVade;    // @ODEMEVADE
     AgingCustomer cari;
-    Aging::Buckets buckets{}; // open amount per bucket S1 ... S6
+    Aging::Buckets buckets{}; // open amount per bucket S1 ... S7
 };
 
 // The aging procedures of the application store.  "today" is the day the
@@ -48,8 +49,11 @@ YaslandirmaResult ap_GetYaslandirmaRNK(Database &db, const QString &cariKod, con
 // The aging of every customer of a salesman (all customers for an empty
 // code) with KOD_ACIKLAMA (the customer group), PLASIYER_KODU, IL, ILCE,
 // CARI_KOD, CARI_ISIM, KOSUL_KODU, VADE (the total delay in days), BAKIYE,
-// KILIT (cari_durumu) and the buckets S1 ... S6, ordered by group and code.
-RowSet ap_BolgeYaslandirmaListesi(Database &db, const QString &plasiyerKodu, const QDate &today);
+// KILIT (cari_durumu) and the buckets S1 ... S7, ordered by group and code.
+// Only the customers the signed-in user's restrictions admit are listed,
+// whatever the code: a salesman without a code still sees only his own.
+RowSet ap_BolgeYaslandirmaListesi(Database &db, const QString &plasiyerKodu, const CustomerRestrictions &restrictions,
+                                  const QDate &today);
 
 // The overdue amount S1: the open amounts more than `vadeGun` days past due.
 Money ap_VadeKontrolSistemi(Database &db, const QString &cariKod, int vadeGun, const QDate &today);

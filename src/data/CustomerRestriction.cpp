@@ -32,3 +32,14 @@ QString customerRestrictionCondition(const CustomerRestrictions &restrictions, c
         return {};
     return QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + u')';
 }
+
+QString restrictedCustomerCondition(const CustomerRestrictions &restrictions, const QString &customerColumn,
+                                    QVariantMap &params)
+{
+    const QString admitted = customerRestrictionCondition(restrictions, QStringLiteral("k.PLASIYER_KODU"),
+                                                          QStringLiteral("k.GRUBU"), params);
+    if (admitted.isEmpty())
+        return {};
+    return QStringLiteral(" AND ") + customerColumn
+        + QStringLiteral(" IN (SELECT k.cari_kod FROM TB_CARISABIT k WHERE 1 = 1") + admitted + u')';
+}

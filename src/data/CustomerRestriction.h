@@ -27,3 +27,10 @@ CustomerRestrictions parseCustomerRestrictions(const QString &text);
 // constants, never from input.
 QString customerRestrictionCondition(const CustomerRestrictions &restrictions, const QString &salesmanColumn,
                                      const QString &groupColumn, QVariantMap &params);
+
+// An SQL condition (starting with " AND ") that keeps the rows whose customer
+// column names a customer card the restrictions admit, with its parameters
+// added to `params`; empty when nothing restricts.  The column name must come
+// from the caller's own constants, never from input.
+QString restrictedCustomerCondition(const CustomerRestrictions &restrictions, const QString &customerColumn,
+                                    QVariantMap &params);

@@ -230,15 +230,16 @@ OrderCopyResult ap_SiparisToSepet(Database &db, qint64 sipNo, const OrderCopyCal
     return result;
 }
 
-RowSet ap_PlsSiparisBakiye(Database &db, const std::optional<QString> &plasiyerKodu, const std::optional<int> &subeKodu)
+RowSet ap_PlsSiparisBakiye(Database &db, const SalesmanScope &salesman, const std::optional<int> &subeKodu)
 {
     QString condition = kCustomerLine + QStringLiteral(" AND ") + OpenOrderLines::condition();
     QVariantMap params;
-    if (plasiyerKodu && !plasiyerKodu->isEmpty()) {
+    if (salesman.code && !salesman.code->isEmpty()) {
         condition += QStringLiteral(" AND l.STHAR_ACIKLAMA IN (SELECT k.cari_kod FROM TB_CARISABIT k "
                                     "WHERE k.PLASIYER_KODU = :pls)");
-        params.insert(QStringLiteral("pls"), *plasiyerKodu);
+        params.insert(QStringLiteral("pls"), *salesman.code);
     }
+    condition += restrictedCustomerCondition(salesman.customers, QStringLiteral("l.STHAR_ACIKLAMA"), params);
     if (subeKodu) {
         condition += QStringLiteral(" AND l.SUBE_KODU = :sube");
         params.insert(QStringLiteral("sube"), *subeKodu);
@@ -275,7 +276,7 @@ RowSet ap_PlsSiparisBakiye(Database &db, const std::optional<QString> &plasiyerK
     return out;
 }
 
-RowSet ap_PlsIrsaliye(Database &db, const std::optional<QString> &plasiyerKodu)
+RowSet ap_PlsIrsaliye(Database &db, const SalesmanScope &salesman)
 {
     QString sql = QStringLiteral(
         "SELECT f.TARIH, f.FATIRS_NO, e.ACIK4, f.CARI_KODU, COALESCE(c.cari_isim, n.CARI_ISIM, f.CARI_KODU), "
@@ -286,10 +287,11 @@ RowSet ap_PlsIrsaliye(Database &db, const std::optional<QString> &plasiyerKodu)
         "LEFT JOIN TBLCASABIT n ON n.CARI_KOD = f.CARI_KODU "
         "WHERE f.FTIRSIP = '3'");
     QVariantMap params;
-    if (plasiyerKodu && !plasiyerKodu->isEmpty()) {
+    if (salesman.code && !salesman.code->isEmpty()) {
         sql += QStringLiteral(" AND f.PLA_KODU = :pls");
-        params.insert(QStringLiteral("pls"), *plasiyerKodu);
+        params.insert(QStringLiteral("pls"), *salesman.code);
     }
+    sql += restrictedCustomerCondition(salesman.customers, QStringLiteral("f.CARI_KODU"), params);
     sql += QStringLiteral(" ORDER BY f.TARIH DESC, f.FATIRS_NO DESC");
     const RowSet found = db.readOnly(sql, params);
     RowSet out({QStringLiteral("TARIH"), QStringLiteral("FATIRS_NO"), QStringLiteral("ACIK4"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CustomerRestriction.h"
 #include "data/RowSet.h"
 
 #include <QDate>
@@ -35,6 +36,14 @@ struct OrderCopyResult
 
 // The lists of the order tab and of the salesman page.  Each procedure runs
 // in one transaction with bound parameters only.
+// Whose lists a salesman's page shows: his salesman code (none: not narrowed
+// by a code) and the customers his restrictions admit (none: no limit).
+struct SalesmanScope
+{
+    std::optional<QString> code;
+    CustomerRestrictions customers;
+};
+
 namespace Procedures {
 
 // The customer's order requests, newest first: "H" those still waiting
@@ -66,16 +75,17 @@ RowSet ap_MSiparisBak(Database &db, const QString &cariKods, const QDate &ilk, c
 OrderCopyResult ap_SiparisToSepet(Database &db, qint64 sipNo, const OrderCopyCaller &caller);
 
 // The open customer-order lines of the salesman's customers (of every
-// customer when `plasiyerKodu` is empty), of one branch or of all: PLASIYER_KODU,
+// customer when the code is empty), never of customers the restrictions do
+// not admit, of one branch or of all: PLASIYER_KODU,
 // cari_isim, IL, ILCE, fisno, tarih, STOK_KODU, stok_adi, URETICI_KODU,
 // MARKA, STOK_BAKIYE, miktar, TESLIMMIK, KALANMIK, kalantutar (two
 // decimals), by customer, order and product.
-RowSet ap_PlsSiparisBakiye(Database &db, const std::optional<QString> &plasiyerKodu,
-                           const std::optional<int> &subeKodu);
+RowSet ap_PlsSiparisBakiye(Database &db, const SalesmanScope &salesman, const std::optional<int> &subeKodu);
 
-// The salesman's sales delivery notes (every salesman's when empty), newest
-// first: TARIH, FATIRS_NO, ACIK4, CARI_KODU, CARI_ISIM, ACIKLAMA,
-// FATKALEM_ADEDI, GENELTOPLAM.
-RowSet ap_PlsIrsaliye(Database &db, const std::optional<QString> &plasiyerKodu);
+// The salesman's sales delivery notes (every salesman's when the code is
+// empty), only of customers the restrictions admit, newest first: TARIH,
+// FATIRS_NO, ACIK4, CARI_KODU, CARI_ISIM, ACIKLAMA, FATKALEM_ADEDI,
+// GENELTOPLAM.
+RowSet ap_PlsIrsaliye(Database &db, const SalesmanScope &salesman);
 
 } // namespace Procedures

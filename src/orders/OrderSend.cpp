@@ -1,6 +1,7 @@
 #include "orders/OrderSend.h"
 
 #include "common/Format.h"
+#include "common/WebAddress.h"
 #include "config/ServerSettings.h"
 #include "data/Database.h"
 
@@ -29,14 +30,10 @@ OrderSendSettings OrderSendSettings::from(const ServerSettings &s)
 
 QUrl paymentAddress(const QString &base, qint64 odemeNo)
 {
-    const QString trimmed = base.trimmed();
-    if (trimmed.isEmpty())
+    QUrl url = webBaseAddress(base);
+    if (url.isEmpty())
         return {};
-    QUrl url = QUrl::fromUserInput(trimmed);
-    QString path = url.path();
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    url.setPath(path + QStringLiteral("Home/IndexNewLite"));
+    url.setPath(url.path() + QStringLiteral("Home/IndexNewLite"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("SiparisOnNo"), QString::number(odemeNo));
     url.setQuery(query);

@@ -65,7 +65,8 @@ struct ShippingChoice
 
 // The payment page's address: the base address, "Home/IndexNewLite" and the
 // query SiparisOnNo=<number>.  A base without a trailing slash gets one, so
-// the path is never glued to the last segment.  Invalid for an empty base.
+// the path is never glued to the last segment.  Only an http(s) base address
+// counts (webBaseAddress): invalid for any other and for an empty one.
 QUrl paymentAddress(const QString &base, qint64 odemeNo);
 
 // "Sipariş Gönder" (actHemenSiparis): the checks in their order, the payment

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "pos/PosProcedures.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -39,7 +40,9 @@ bool PaymentAlert::tick()
     if (!m_hooks.wanted || !m_hooks.wanted())
         return false;
     try {
-        const std::optional<PaymentNotice> n = notice(Procedures::ap_PosMessage(m_db));
+        const QString user = m_hooks.user ? m_hooks.user() : QString();
+        const QDateTime since = QDateTime::currentDateTime().addSecs(-qint64(NewForHours) * 3600);
+        const std::optional<PaymentNotice> n = notice(Procedures::ap_PosMessage(m_db, user, since));
         if (!n)
             return false;
         if (m_hooks.playSound)

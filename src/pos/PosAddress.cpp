@@ -1,5 +1,6 @@
 #include "pos/PosAddress.h"
 
+#include "common/WebAddress.h"
 #include "orders/OrderSend.h"
 
 #include <QUrlQuery>
@@ -7,22 +8,6 @@
 namespace Pos {
 
 namespace {
-
-// The base address as a directory: a missing closing '/' is added.
-QUrl baseDirectory(const QString &base)
-{
-    const QString trimmed = base.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    QUrl url = QUrl::fromUserInput(trimmed);
-    if (!url.isValid())
-        return {};
-    QString path = url.path();
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    url.setPath(path);
-    return url;
-}
 
 // A query value as the site must read it back: every character that could
 // be taken for a delimiter ('&', '=', '+', '#', blanks) is percent-encoded.
@@ -65,7 +50,7 @@ QString secondSystemUserId(const PosUser &user)
 
 QUrl secondSystemAddress(const QString &base, const PosUser &user)
 {
-    QUrl url = baseDirectory(base);
+    QUrl url = webBaseAddress(base);
     if (url.isEmpty())
         return {};
     url.setPath(url.path() + QStringLiteral("sanalpos3"));

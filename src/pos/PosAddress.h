@@ -29,7 +29,8 @@ PaymentRequest directPaymentRequest(const PosUser &user);
 
 // The payment site's page of a payment request: base + "Home/IndexNewLite"
 // with SiparisOnNo = the number.  A base without its closing '/' gets one,
-// so that host and path are never glued together.  Invalid for an empty base.
+// so that host and path are never glued together.  Only an http(s) base
+// address counts (webBaseAddress); invalid for any other or an empty one.
 QUrl directPaymentAddress(const QString &base, qint64 odemeNo);
 
 // The customer's number for the second payment system: the customer code for
@@ -39,7 +40,8 @@ QString secondSystemUserId(const PosUser &user);
 // The second payment system's page: base + "sanalpos3" with Tutar=0,
 // SabitTutar=false, KullId, CariKod and SiparisNo=0.  The values are
 // percent-encoded, so codes holding '&', '+', '=', '#' or blanks reach the
-// site as they are.  Invalid for an empty base.
+// site as they are.  Invalid for an empty base or one that is not an
+// http(s) address.
 QUrl secondSystemAddress(const QString &base, const PosUser &user);
 
 } // namespace Pos

@@ -95,20 +95,27 @@ RowSet ap_BankaMakbuz(Database &db, const QString &kod)
                        {"CepTelefonu", Kind::Text}});
 }
 
-RowSet ap_PosMessage(Database &db)
+RowSet ap_PosMessage(Database &db, const QString &kullanici, const QDateTime &since)
 {
+    RowSet out({QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("TUTAR")});
+    const QString user = kullanici.trimmed();
+    if (user.isEmpty() || !since.isValid())
+        return out;
     Database::Transaction tx(db);
     const RowSet found = db.query(
         QStringLiteral("SELECT i.ISLEM_ID, i.CARI_KOD, COALESCE(c.cari_isim, ''), i.TUTAR "
                        "FROM TB_SANALPOS_ISLEM i LEFT JOIN TB_CARISABIT c ON c.cari_kod = i.CARI_KOD "
-                       "WHERE i.BILDIRILDI = 0 ORDER BY i.ISLEM_ID LIMIT 1"));
-    RowSet out({QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("TUTAR")});
+                       "WHERE i.BILDIRILDI = 0 AND i.ISLEMTARIHI >= %1 AND NOT EXISTS (SELECT 1 FROM "
+                       "TB_SANALPOS_BILDIRIM b WHERE b.ISLEM_ID = i.ISLEM_ID AND b.KULLANICI = :kul) "
+                       "ORDER BY i.ISLEM_ID LIMIT 1")
+            .arg(timeBound(db, "since")),
+        {{QStringLiteral("kul"), user}, {QStringLiteral("since"), timeParam(since)}});
     if (!found.isEmpty()) {
-        // Another terminal may have taken it meanwhile: only the one that
-        // marks it announces it.
-        const int taken = db.exec(QStringLiteral("UPDATE TB_SANALPOS_ISLEM SET BILDIRILDI = 1 "
-                                                 "WHERE ISLEM_ID = :id AND BILDIRILDI = 0"),
-                                  {{QStringLiteral("id"), found.value(0, 0)}});
+        // Another terminal of the same user may have taken it meanwhile:
+        // only the one whose record goes in announces it.
+        const int taken = db.exec(QStringLiteral("INSERT INTO TB_SANALPOS_BILDIRIM (ISLEM_ID, KULLANICI) "
+                                                 "VALUES (:id, :kul) ON CONFLICT (KULLANICI, ISLEM_ID) DO NOTHING"),
+                                  {{QStringLiteral("id"), found.value(0, 0).toLongLong()}, {QStringLiteral("kul"), user}});
         if (taken == 1)
             out.addRow({found.value(0, 1).toString(), found.value(0, 2).toString(),
                         Money::orZero(found.value(0, 3)).toVariant()});

@@ -3,6 +3,7 @@
 #include "data/RowSet.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class Database;
@@ -15,11 +16,14 @@ namespace Procedures {
 // IPADRES, TUTAR, ISLEMNO, KOMISYONLUTUTAR, ADRES, TEL1, CepTelefonu.
 RowSet ap_BankaMakbuz(Database &db, const QString &kod);
 
-// ap_PosMessage: the oldest card payment not announced yet, as CARI_KOD,
-// CARI_ISIM, TUTAR (read by position), marked as announced in the same
-// transaction; empty when there is none.  A payment is handed out once, also
-// to several terminals asking at the same time.
-RowSet ap_PosMessage(Database &db);
+// ap_PosMessage: the oldest card payment made at `since` or later that the
+// staff user `kullanici` has not been told of yet, as CARI_KOD, CARI_ISIM,
+// TUTAR (read by position), recorded as told to him in the same transaction;
+// empty when there is none.  Each user is told of each payment once, also
+// when several of his terminals ask at the same time; what one user is told
+// takes nothing away from another.  Payments that came in already announced
+// (BILDIRILDI 1) are told to nobody, and nothing is told to an empty user.
+RowSet ap_PosMessage(Database &db, const QString &kullanici, const QDateTime &since);
 
 // ap_SanalPOSOdeme: the card payments of the customers of a salesman
 // (TB_CARISABIT.PLASIYER_KODU) from the first day to the last, both whole

@@ -88,18 +88,77 @@ ReportPages::ReportPages(const Report &report, QPaintDevice *device, qreal pageW
         }
         m_fieldIndex << index;
     }
-    qreal shares = 0;
-    for (const ReportColumn &column : m_report.columns)
-        shares += qMax(column.width, 1);
-    qreal x = 0;
-    for (const ReportColumn &column : m_report.columns) {
-        m_columnX << x;
-        m_columnWidth << m_width * qMax(column.width, 1) / shares;
-        x += m_columnWidth.last();
-    }
+    sizeColumns();
     m_headerLabelWidth = labelWidth(m_report.header, false);
     m_totalLabelWidth = labelWidth(m_report.totals, true);
     paginate(flow());
+}
+
+void ReportPages::sizeColumns()
+{
+    const qsizetype count = m_report.columns.size();
+    QList<qreal> widest(count, 0); // the widest line of each column
+    QList<qreal> word(count, 0);   // its longest word
+    const QFontMetricsF body(m_body, m_device);
+    const QFontMetricsF bold(m_bold, m_device);
+    // `whole`: a line that must not break at all (a total with its label).
+    const auto fit = [&](qsizetype column, const QString &text, const QFontMetricsF &metrics, bool whole) {
+        for (const QString &line : text.split(u'\n')) {
+            const qreal advance = metrics.horizontalAdvance(line);
+            widest[column] = qMax(widest[column], advance);
+            if (whole) {
+                word[column] = qMax(word[column], advance);
+                continue;
+            }
+            for (const QString &part : line.split(u' ', Qt::SkipEmptyParts))
+                word[column] = qMax(word[column], metrics.horizontalAdvance(part));
+        }
+    };
+    for (qsizetype c = 0; c < count; ++c) {
+        fit(c, m_report.columns.at(c).caption, bold, false);
+        fit(c, columnTotalsText(int(c)), bold, true);
+        for (int row = 0; row < m_report.rows.rowCount(); ++row)
+            fit(c, valueText(row, int(c)), body, false);
+    }
+
+    // A little more than the padding: a text exactly as wide as its room may
+    // still be broken by rounding in the layout.
+    const qreal room = 2 * m_padding + 0.5 * m_mm;
+    qreal natural = 0;
+    qreal least = 0;
+    qreal shares = 0;
+    for (qsizetype c = 0; c < count; ++c) {
+        widest[c] += room;
+        word[c] += room;
+        natural += widest[c];
+        least += word[c];
+        shares += qMax(m_report.columns.at(c).width, 1);
+    }
+    for (qsizetype c = 0; c < count; ++c) {
+        qreal width;
+        if (natural <= m_width)
+            width = widest[c] + (m_width - natural) * qMax(m_report.columns.at(c).width, 1) / shares;
+        else if (least <= m_width)
+            width = word[c] + (widest[c] - word[c]) * (m_width - least) / (natural - least);
+        else
+            width = word[c] * m_width / least;
+        m_columnWidth << width;
+    }
+    qreal x = 0;
+    for (qsizetype c = 0; c < count; ++c) {
+        m_columnX << x;
+        x += m_columnWidth.at(c);
+    }
+}
+
+QString ReportPages::columnTotalsText(int column) const
+{
+    QStringList lines;
+    for (const ReportField &field : m_report.totals) {
+        if (underAColumn(field, m_report) && field.underColumn == column)
+            lines << (field.label.isEmpty() ? field.value : field.label + u' ' + field.value);
+    }
+    return lines.join(u'\n');
 }
 
 qreal ReportPages::labelWidth(const QList<ReportField> &fields, bool totals) const
@@ -156,15 +215,9 @@ QList<ReportPages::Cell> ReportPages::cells(const Block &block) const
         break;
     case Kind::ColumnTotals:
         for (int column = 0; column < m_report.columns.size(); ++column) {
-            QStringList lines;
-            for (const ReportField &field : m_report.totals) {
-                if (underAColumn(field, m_report) && field.underColumn == column)
-                    lines << (field.label.isEmpty() ? field.value : field.label + u' ' + field.value);
-            }
-            if (!lines.isEmpty()) {
-                result << Cell{m_columnX.at(column), m_columnWidth.at(column), lines.join(u'\n'), &m_bold,
-                               columnAlignment(column)};
-            }
+            const QString text = columnTotalsText(column);
+            if (!text.isEmpty())
+                result << Cell{m_columnX.at(column), m_columnWidth.at(column), text, &m_bold, columnAlignment(column)};
         }
         break;
     case Kind::TotalField:

@@ -16,6 +16,15 @@ class QPainter;
 // wraps inside its column, a line break in a value starts a new line, and a
 // row is never split over two pages.  Every page ends with the footer
 // "Sayfa N / M".
+//
+// The columns are sized to their content (heads, values and the totals under
+// them) and fill the line: when everything fits on one line each column gets
+// its widest text and the room left over is shared by the columns' width
+// shares; otherwise each column keeps at least its longest word (a code, a
+// number, a word of a head) and its totals line whole, so that only text
+// with blanks in it wraps, and
+// the rest is shared by how much wider each column's text would be.  Only
+// when even the longest words do not fit side by side do they break.
 class ReportPages
 {
 public:
@@ -25,6 +34,8 @@ public:
 
     QString error() const { return m_error; }
     int count() const { return int(m_pages.size()); }
+    // The width of each column, in device units; together the page width.
+    const QList<qreal> &columnWidths() const { return m_columnWidth; }
     // Paints page `page` (from 0), footer included, with its top left corner
     // at the painter's origin.
     void paint(QPainter &painter, int page) const;
@@ -45,6 +56,8 @@ private:
         Qt::Alignment alignment;
     };
 
+    void sizeColumns();
+    QString columnTotalsText(int column) const;
     QList<Cell> cells(const Block &block) const;
     qreal measure(const Block &block) const;
     QList<Block> flow() const;

@@ -66,7 +66,7 @@ void TestAccountProcedures::movementsRunInDateOrder()
 
     QCOMPARE(r.rows.columns(),
              QStringList({"TARIH", "BELGE_NO", "ACIKLAMA", "PLASIYER_KODU", "VADE_TARIHI", "BORC", "ALACAK", "BAKIYE",
-                          "EBELGE", "UUID", "TIP", "HAREKET_TURU"}));
+                          "EBELGE", "UUID", "TIP", "HAREKET_TURU", "FTIRSIP"}));
     QCOMPARE(column(r.rows, "BELGE_NO"), QStringList({"A-1", "F-10", "T-1", "F-11", "IA-1"}));
     const char *balances[] = {"100", "1280.50", "780.50", "980.75", "900"};
     for (int i = 0; i < 5; ++i)
@@ -79,6 +79,7 @@ void TestAccountProcedures::movementsRunInDateOrder()
     QCOMPARE(r.rows.value(1, "UUID").toString(), QStringLiteral("6f1c2d3e-0000-4000-8000-000000000010"));
     QCOMPARE(r.rows.value(1, "TIP").toString(), QStringLiteral("EFATURA"));
     QCOMPARE(column(r.rows, "HAREKET_TURU"), QStringList({"A", "B", "D", "B", "C"}));
+    QCOMPARE(column(r.rows, "FTIRSIP"), QStringList({"", "1", "", "1", "2"}));
 
     const auto shown = Account::balanceDisplay(r.tBorc, r.tAlacak);
     QCOMPARE(shown.amount, m("900"));
@@ -92,7 +93,7 @@ void TestAccountProcedures::customerWithoutMovements()
     for (const QString &code : {EmptyCustomer, QStringLiteral("NO-SUCH")}) {
         const CariHareketResult r = Procedures::ap_CariHareket(store.db(), code);
         QVERIFY(r.rows.isEmpty());
-        QCOMPARE(r.rows.columnCount(), 12);
+        QCOMPARE(r.rows.columnCount(), 13);
         QVERIFY(r.tBorc.isZero());
         QVERIFY(r.tAlacak.isZero());
         QVERIFY(Procedures::ap_CariHareketDokumu(store.db(), code).rows.isEmpty());

@@ -26,6 +26,8 @@ private slots:
     void eDocumentAddressNeedsAWebBase();
     void statementReport_data() { TestStore::addBackends(); }
     void statementReport();
+    void statementTotalsInOneFormat_data();
+    void statementTotalsInOneFormat();
     void invoiceReportSpellsTheTotal_data() { TestStore::addBackends(); }
     void invoiceReportSpellsTheTotal();
     void amountInWords_data();
@@ -110,10 +112,51 @@ void TestAccountReports::statementReport()
     QCOMPARE(heads, QStringList({"Tarih", "Fiş No", "Açıklama", "Vade Tarihi", "Borç", "Alacak", "Bakiye"}));
     QCOMPARE(r.rows.rowCount(), 5);
     QCOMPARE(r.totals.size(), 3);
-    QCOMPARE(r.totals.at(0).value, QStringLiteral("1.480,75"));
-    QCOMPARE(r.totals.at(1).value, QStringLiteral("580,75"));
-    QCOMPARE(r.totals.at(2).value, QStringLiteral("900"));
+    QCOMPARE(r.totals.at(0).underColumn, 4);
+    QCOMPARE(r.totals.at(1).underColumn, 5);
     QCOMPARE(r.totals.at(2).underColumn, 6);
+}
+
+void TestAccountReports::statementTotalsInOneFormat_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("totals");
+    for (const char *b : {"sqlite", "postgres"}) {
+        const QString backend = QString::fromLatin1(b);
+        QTest::addRow("debit balance, %s", b) << backend << Customer << QStringList{"1.480,75", "580,75", "900,00"};
+        QTest::addRow("even, %s", b) << backend << EvenCustomer << QStringList{"250,00", "250,00", "0,00"};
+    }
+}
+
+// The debit, credit and balance totals under the statement's amount columns
+// are written alike, as the amounts above them, on the printed page too.
+void TestAccountReports::statementTotalsInOneFormat()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    QFETCH(QString, code);
+    QFETCH(QStringList, totals);
+    const CariHareketDokumu s = Procedures::ap_CariHareketDokumu(store.db(), code);
+    const Report r = AccountReports::cariHareketReport(s, code, QStringLiteral("Mirel"));
+    QStringList values;
+    for (const ReportField &f : r.totals)
+        values << f.value;
+    QCOMPARE(values, totals);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ekstre.pdf"));
+    QString error;
+    QVERIFY2(ReportRenderer::toPdf(r, path, &error), qPrintable(error));
+    const QStringList pages = pdfPages(path);
+    QVERIFY(!pages.isEmpty());
+    // The footer line: "Toplam" and the three totals, in this order.
+    const QRegularExpression footer(QStringLiteral("Toplam\\s+%1\\s+%2\\s+%3\\s*$")
+                                        .arg(QRegularExpression::escape(totals.at(0)),
+                                             QRegularExpression::escape(totals.at(1)),
+                                             QRegularExpression::escape(totals.at(2))),
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(footer.match(pages.last()).hasMatch(), qPrintable(pages.last()));
 }
 
 void TestAccountReports::invoiceReportSpellsTheTotal()

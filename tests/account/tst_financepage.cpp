@@ -10,6 +10,8 @@
 #include "reports/Report.h"
 
 #include <QApplication>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,10 @@ private slots:
     void otherPagesLoad();
     void invoiceDetail_data() { TestStore::addBackends(); }
     void invoiceDetail();
+    void monthlyDebtAxisHasRoundTicks_data() { TestStore::addBackends(); }
+    void monthlyDebtAxisHasRoundTicks();
+    void returnsMovementOpensTheReturnsInvoice_data() { TestStore::addBackends(); }
+    void returnsMovementOpensTheReturnsInvoice();
 };
 
 void TestFinancePage::showsTheBalanceOfTheCustomer_data()
@@ -515,6 +521,95 @@ void TestFinancePage::invoiceDetail()
     QVERIFY(!other.eDocumentButton()->isVisible());
     other.fetchEDocument();
     QCOMPARE(urls.size(), 1);
+}
+
+// The monthly debit chart's value axis: round steps written in the program's
+// number format, never the raw amounts of the months.
+void TestFinancePage::monthlyDebtAxisHasRoundTicks()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db);
+    const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    Database::Statement mv(db, QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BELGE_NO, BORC, ALACAK, "
+                                              "HAREKET_TURU, FTIRSIP) VALUES (?, ?, ?, ?, 0, 'B', '1')"));
+    mv.exec({EmptyCustomer, thisMonth, QStringLiteral("F-90"), QStringLiteral("71485.40")});
+    mv.exec({EmptyCustomer, thisMonth.addMonths(-1), QStringLiteral("F-91"), QStringLiteral("53614.00")});
+
+    Harness h;
+    h.user = customer(EmptyCustomer);
+    FinancePage page(db, h.hooks());
+    FinanceSettings s = portal();
+    s.aylikBorcGoster = true;
+    page.setSettings(s);
+    page.resize(1200, 800);
+    page.show();
+    page.btnFinansClick();
+    QTest::mouseClick(page.button(QStringLiteral("btnCariHesap")), Qt::LeftButton);
+    MonthlyDebtChart *chart = page.monthlyChart();
+    QCOMPARE(chart->values().last(), 71485.4);
+    const QList<QAbstractAxis *> axes = chart->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    auto *axis = qobject_cast<QCategoryAxis *>(axes.first());
+    QVERIFY2(axis, "the value axis carries its own labels");
+    QCOMPARE(axis->categoriesLabels(), (QStringList{"0", "20.000", "40.000", "60.000", "80.000"}));
+    QCOMPARE(axis->max(), 80000.0);
+    QCOMPARE(axis->endValue(QStringLiteral("60.000")), 60000.0);
+}
+
+// A double-click on the returns movement IA-1 opens the page's own invoice
+// detail on the returns invoice, although a sales invoice of the same number
+// and date exists.
+void TestFinancePage::returnsMovementOpensTheReturnsInvoice()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db);
+    Database::Statement inv(db, QStringLiteral("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, "
+                                               "TIPI, BRUTTUTAR, KDV, GENELTOPLAM, FATKALEM_ADEDI) "
+                                               "VALUES (0, ?, 'IA-1', ?, ?, ?, ?, ?, ?, 1)"));
+    inv.exec({QStringLiteral("1"), Customer, QDate(2026, 3, 15), 2, QStringLiteral("999.00"), QStringLiteral("0"),
+              QStringLiteral("999.00")});
+    inv.exec({QStringLiteral("2"), Customer, QDate(2026, 3, 15), 4, QStringLiteral("80.75"), QStringLiteral("13.46"),
+              QStringLiteral("80.75")});
+    db.exec(QStringLiteral("INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_BGTIP, STHAR_TARIH, "
+                           "STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_SATISK, STHAR_ACIKLAMA, SUBE_KODU, SIRA) VALUES "
+                           "('OC1234', 'IA-1', '2', 'G', 'F', '2026-03-15', 1, 80.75, 80.75, 0, :c, 0, 1)"),
+            {{QStringLiteral("c"), Customer}});
+
+    Harness harness;
+    harness.user = customer(Customer);
+    FinancePage::Hooks hooks = harness.hooks();
+    hooks.openInvoice = nullptr; // the page's own invoice detail
+    FinancePage page(db, hooks);
+    page.resize(1100, 700);
+    page.show();
+    page.btnCariHesapClick();
+    DataGrid *grid = page.grid(QStringLiteral("grdCarihareketView"));
+    int row = -1;
+    for (int r = 0; r < grid->rowSet().rowCount(); ++r) {
+        if (grid->rowSet().value(r, QStringLiteral("BELGE_NO")).toString() == QLatin1String("IA-1"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+
+    QString kind, total, tipi;
+    QStringList lines;
+    whenModal([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<TFrmFaturaDetay *>(modal)) {
+            kind = dialog->headerRows().value(0, QStringLiteral("FTIRSIP")).toString();
+            total = dialog->box(QStringLiteral("GENELTOPLAM"))->text();
+            tipi = dialog->box(QStringLiteral("TIPI"))->text();
+            for (int r = 0; r < dialog->lineGrid()->rowSet().rowCount(); ++r)
+                lines << dialog->lineGrid()->rowSet().value(r, QStringLiteral("STOK_KODU")).toString();
+        }
+        modal->close();
+    });
+    emit grid->rowDoubleClicked(row, 1);
+    QCOMPARE(kind, QStringLiteral("2"));
+    QCOMPARE(total, QStringLiteral("80,75"));
+    QCOMPARE(tipi, QStringLiteral("İade"));
+    QCOMPARE(lines, QStringList{QStringLiteral("OC1234")});
 }
 
 QTEST_MAIN(TestFinancePage)

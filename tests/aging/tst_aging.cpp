@@ -61,8 +61,8 @@ void TestAging::bucketOf_data()
     QTest::addColumn<int>("gun");
     QTest::addColumn<int>("bucket");
     const std::pair<int, int> edges[] = {{-61, -1}, {-60, 0}, {0, 0},  {1, 1},   {15, 1},  {16, 2},  {30, 2},
-                                         {31, 3},   {45, 3},  {46, 4}, {90, 4},  {91, 5},  {360, 5}, {361, 5},
-                                         {720, 5}};
+                                         {31, 3},   {45, 3},  {46, 4}, {90, 4},  {91, 5},  {360, 5}, {361, 6},
+                                         {720, 6}};
     for (const auto &[gun, bucket] : edges)
         QTest::newRow(qPrintable(QString::number(gun))) << gun << bucket;
 }

@@ -75,7 +75,7 @@ void TestAgingPage::rowsRedWhereDue()
     QCOMPARE(box(page, "edtYOdemeGun"), QStringLiteral("04.07.2025"));
     QCOMPARE(box(page, "edtYKull2S"), QStringLiteral("OPS-1"));
     QCOMPARE(box(page, "edtYKull8N"), QStringLiteral("1.250,50"));
-    QCOMPARE(page.chartValues(), (QList<double>{500, 0, 300, 0, 0, 0}));
+    QCOMPARE(page.chartValues(), (QList<double>{500, 0, 300, 0, 0, 0, 0}));
     // A customer whose first document is not yet due is not red.
     QVERIFY(!AgingPage::rowStyle(grid->rowSet(), 2).background.isValid());
 }
@@ -88,7 +88,7 @@ void TestAgingPage::noRowsKeepsTheHeader()
     QCOMPARE(page.grid()->model()->rowCount(), 0);
     QCOMPARE(box(page, "edtYCariKod"), C1);
     QCOMPARE(box(page, "edtYCariisim"), QStringLiteral("ŞİŞLİ OTO"));
-    QCOMPARE(page.chartValues(), (QList<double>{0, 0, 0, 0, 0, 0}));
+    QCOMPARE(page.chartValues(), (QList<double>{0, 0, 0, 0, 0, 0, 0}));
 }
 
 void TestAgingPage::regionList()
@@ -97,7 +97,7 @@ void TestAgingPage::regionList()
     bool signedIn = false;
     RegionAgingPage::Hooks h;
     h.signedIn = [&signedIn] { return signedIn; };
-    h.load = [this] { return Procedures::ap_BolgeYaslandirmaListesi(db(), QStringLiteral("P01"), Today); };
+    h.load = [this] { return Procedures::ap_BolgeYaslandirmaListesi(db(), QStringLiteral("P01"), {}, Today); };
     h.showStatement = [&statements](const QString &code) { statements << code; };
     h.showAging = [&agings](const QString &code) { agings << code; };
     RegionAgingPage page(h);

@@ -86,7 +86,7 @@ void TestAgingProcedures::pageRows()
     QCOMPARE(column(r.rows, "KirmiziMi"), (QStringList{"true", "true", "false"}));
     QCOMPARE(r.cari.kull2s, QStringLiteral("OPS-1"));
     QCOMPARE(r.cari.kull8n, m("1250.50"));
-    QCOMPARE(r.buckets, (Aging::Buckets{m("500"), Money(), m("300"), Money(), Money(), Money()}));
+    QCOMPARE(r.buckets, (Aging::Buckets{m("500"), Money(), m("300"), Money(), Money(), Money(), Money()}));
 }
 
 void TestAgingProcedures::totals_data()
@@ -178,9 +178,10 @@ void TestAgingProcedures::regionList()
     AGING_SHARED_STORE(m_stores, db);
     QFETCH(QString, salesman);
     QFETCH(QStringList, codes);
-    const RowSet rows = Procedures::ap_BolgeYaslandirmaListesi(db, salesman, Today);
+    const RowSet rows = Procedures::ap_BolgeYaslandirmaListesi(db, salesman, {}, Today);
     QCOMPARE(rows.columns(), (QStringList{"KOD_ACIKLAMA", "PLASIYER_KODU", "IL", "ILCE", "CARI_KOD", "CARI_ISIM",
-                                          "KOSUL_KODU", "VADE", "BAKIYE", "KILIT", "S1", "S2", "S3", "S4", "S5", "S6"}));
+                                          "KOSUL_KODU", "VADE", "BAKIYE", "KILIT", "S1", "S2", "S3", "S4", "S5", "S6",
+                                          "S7"}));
     QStringList got = column(rows, "CARI_KOD");
     got.sort();
     QCOMPARE(got, codes);
@@ -191,13 +192,15 @@ void TestAgingProcedures::regionList()
         int delay;
         QStringList buckets;
     };
+    const QString z = QStringLiteral("0.0000");
     const std::map<QString, Expected> expected = {
-        {C1, {"G1", "800.0000", "A", -4, {"500.0000", "0.0000", "300.0000", "0.0000", "0.0000", "0.0000"}}},
-        {C2, {"G2", "0.0000", "A", 0, {"0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000"}}},
-        {C3, {"G2", "-150.0000", "B", 0, {"0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000"}}},
-        {C4, {"G2", "0.0000", "A", 0, {"0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000"}}},
-        {C5, {"G1", "200.0000", "C", 2, {"0.0000", "200.0000", "0.0000", "0.0000", "0.0000", "0.0000"}}},
-        {C6, {"G3", "1300.0000", "A", 451, {"0.0000", "0.0000", "500.0000", "0.0000", "0.0000", "800.0000"}}},
+        {C1, {"G1", "800.0000", "A", -4, {"500.0000", z, "300.0000", z, z, z, z}}},
+        {C2, {"G2", "0.0000", "A", 0, {z, z, z, z, z, z, z}}},
+        {C3, {"G2", "-150.0000", "B", 0, {z, z, z, z, z, z, z}}},
+        {C4, {"G2", "0.0000", "A", 0, {z, z, z, z, z, z, z}}},
+        {C5, {"G1", "200.0000", "C", 2, {z, "200.0000", z, z, z, z, z}}},
+        // The 800.00 beyond the horizon is older than 360 days: S7, not S6.
+        {C6, {"G3", "1300.0000", "A", 451, {z, z, "500.0000", z, z, z, "800.0000"}}},
     };
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString code = rows.value(i, "CARI_KOD").toString();
@@ -207,7 +210,7 @@ void TestAgingProcedures::regionList()
         QCOMPARE(rows.value(i, "KILIT").toString(), QLatin1String(e.lock));
         QCOMPARE(rows.value(i, "VADE").toInt(), e.delay);
         QStringList buckets;
-        for (const char *s : {"S1", "S2", "S3", "S4", "S5", "S6"})
+        for (const char *s : {"S1", "S2", "S3", "S4", "S5", "S6", "S7"})
             buckets << money(rows.value(i, QLatin1String(s))).toString();
         QCOMPARE(buckets, e.buckets);
     }

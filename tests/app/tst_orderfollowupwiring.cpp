@@ -100,6 +100,8 @@ private slots:
     void balancesTab();
     void salesmanLists_data() { TestStore::addBackends(); }
     void salesmanLists();
+    void salesmanListsKeepTheRestriction_data();
+    void salesmanListsKeepTheRestriction();
     void followUpListIsAmongTheOrderPages_data() { TestStore::addBackends(); }
     void followUpListIsAmongTheOrderPages();
 };
@@ -263,6 +265,50 @@ void TestOrderFollowUpWiring::salesmanLists()
     QCOMPARE(notes->grid()->footerValue(QStringLiteral("grdPlsIrsaliyeGENELTOPLAM")).value_or(Money()), Money::fromInteger(336));
     emit notes->grid()->rowDoubleClicked(0, 1);
     QCOMPARE(w.invoices, QStringList{QStringLiteral("IRS1/120.01.001/2025-05-22/ŞİŞLİ OTO")});
+}
+
+void TestOrderFollowUpWiring::salesmanListsKeepTheRestriction_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("restriction");
+    QTest::addColumn<QStringList>("balances");
+    QTest::addColumn<QStringList>("notes");
+    for (const char *b : {"sqlite", "postgres"}) {
+        const QString backend = QString::fromLatin1(b);
+        QTest::addRow("P02's customers, %s", b) << backend << "PLASIYER=P02" << QStringList{"S6"} << QStringList{"IRS2"};
+        QTest::addRow("P01's customers, %s", b)
+            << backend << "PLASIYER=P01" << QStringList{ErpOrder, "S2", "S5", "S7"} << QStringList{"IRS1"};
+        QTest::addRow("a group without customers, %s", b) << backend << "GRUP=YOK" << QStringList{} << QStringList{};
+    }
+}
+
+// "Müşteri Sipariş Bakiyeleri" and "İrsaliyeler" of a salesman without a
+// salesman code list the customers his restrictions admit, not everyone's.
+void TestOrderFollowUpWiring::salesmanListsKeepTheRestriction()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    OrderFollowUpFixture::fill(db);
+    QFETCH(QString, restriction);
+    QFETCH(QStringList, balances);
+    QFETCH(QStringList, notes);
+    Window w(db);
+    appState().SignedIn = true;
+    w.user.KullaniciTipi = 1;
+    w.user.Plasiyermi = QStringLiteral("E");
+    w.user.PlasiyerKodu = QStringLiteral("P07");
+    w.user.CariPlasiyerKodu.clear();
+    w.user.PlasiyerCariKisit = parseCustomerRestrictions(restriction);
+
+    SalesmanOrderBalancesPage *balancePage = w.wiring->salesmanBalances();
+    w.salesmanTabs->setCurrentWidget(balancePage);
+    QTest::mouseClick(balancePage->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+    QCOMPARE(column(balancePage->grid(), QStringLiteral("fisno")), balances);
+
+    SalesmanDeliveryNotesPage *notePage = w.wiring->salesmanDeliveryNotes();
+    w.salesmanTabs->setCurrentWidget(notePage);
+    QTest::mouseClick(notePage->findChild<QPushButton *>(QStringLiteral("btnYenile")), Qt::LeftButton);
+    QCOMPARE(column(notePage->grid(), QStringLiteral("FATIRS_NO")), notes);
 }
 
 void TestOrderFollowUpWiring::followUpListIsAmongTheOrderPages()

@@ -42,7 +42,7 @@ public:
         bool mark = false;
         QList<Report> printed;
 
-        explicit Window(Database &db)
+        explicit Window(Database &db, const QString &staffCode = QStringLiteral("D01"))
         {
             window.FormCreate();
             ServerSettings &s = window.properties()->server();
@@ -51,7 +51,8 @@ public:
             user.CariKodu = Customer;
             user.KullaniciTipi = 2;
             user.Plasiyermi = QStringLiteral("E");
-            user.PlasiyerKodu = QStringLiteral("D01");
+            user.PlasiyerKodu = staffCode;
+            user.KullaniciKodu = staffCode;
             window.addPage(QStringLiteral("tabArama"), new QWidget);
             salesmanTabs.addTab(new QWidget, QStringLiteral("Bölge Yaşlandırma"));
             wiring = new PosWiring(window, db, user, [this] { return std::exchange(mark, false); });
@@ -80,6 +81,8 @@ private slots:
     void secondSystemReadOnce();
     void paymentAlerts_data();
     void paymentAlerts();
+    void paymentAlertsReachEveryStaffUser_data() { TestStore::addBackends(); }
+    void paymentAlertsReachEveryStaffUser();
     void salesmanReportTab();
 };
 void TestPosWiring::toolButtonOpensTheReceipts()
@@ -180,6 +183,7 @@ void TestPosWiring::paymentAlerts()
     QFETCH(bool, posMessage);
     QFETCH(bool, alerted);
     fill(store.db());
+    addFreshPayments(store.db());
     Window w(store.db());
     w.user.KullaniciTipi = userType;
     w.user.PosMessage = posMessage;
@@ -214,9 +218,58 @@ void TestPosWiring::paymentAlerts()
         QCOMPARE(texts, (QStringList{"120.01.002 KADIKÖY YEDEK", "120.01.003 BORNOVA PARÇA"}));
     } else {
         QVERIFY(headers.isEmpty());
-        QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_ISLEM WHERE BILDIRILDI = 0")).toInt(),
-                 2);
+        QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_BILDIRIM")).toInt(), 0);
     }
+}
+
+// Two staff users with the payment-message right, each at his terminal, and
+// D01 at a second terminal: each user is told of each new payment once,
+// whoever asks first.
+void TestPosWiring::paymentAlertsReachEveryStaffUser()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    addFreshPayments(store.db());
+    auto second = store.connect();
+    auto third = store.connect();
+    Window d01(store.db(), QStringLiteral("D01"));
+    Window d02(*second, QStringLiteral("D02"));
+    Window d01Again(*third, QStringLiteral("D01"));
+    for (Window *w : {&d01, &d02, &d01Again}) {
+        w->user.PosMessage = true;
+        w->wiring->setPlaySound([] {});
+    }
+    const auto titles = [](const QString &user) {
+        QStringList out;
+        for (PopupMessage *p : PopupMessage::live()) {
+            if (p->property("user").toString() == user)
+                out << p->headerText();
+        }
+        return out;
+    };
+    const auto tagNew = [](const QString &user) {
+        for (PopupMessage *p : PopupMessage::live()) {
+            if (!p->property("user").isValid())
+                p->setProperty("user", user);
+        }
+    };
+
+    QVERIFY(d01.wiring->alert()->tick());
+    tagNew(QStringLiteral("D01"));
+    QVERIFY(d02.wiring->alert()->tick());
+    tagNew(QStringLiteral("D02"));
+    QVERIFY(d01Again.wiring->alert()->tick());
+    tagNew(QStringLiteral("D01"));
+    QVERIFY(d02.wiring->alert()->tick());
+    tagNew(QStringLiteral("D02"));
+    // Everything told: nobody gets another alert.
+    QVERIFY(!d01.wiring->alert()->tick());
+    QVERIFY(!d02.wiring->alert()->tick());
+    QVERIFY(!d01Again.wiring->alert()->tick());
+
+    const QStringList both = {QStringLiteral("Uyari (400,00 TL Ödeme)"), QStringLiteral("Uyari (1.000,00 TL Ödeme)")};
+    QCOMPARE(titles(QStringLiteral("D01")), both);
+    QCOMPARE(titles(QStringLiteral("D02")), both);
 }
 
 void TestPosWiring::salesmanReportTab()

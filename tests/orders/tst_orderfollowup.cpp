@@ -314,8 +314,11 @@ void TestOrderFollowUp::salesmanBalances()
     QFETCH(bool, hasBranch);
     QFETCH(int, branch);
     QFETCH(QStringList, orders);
-    const RowSet rows = Procedures::ap_PlsSiparisBakiye(db, hasSalesman ? std::optional<QString>(salesman) : std::nullopt,
-                                                        hasBranch ? std::optional<int>(branch) : std::nullopt);
+    SalesmanScope scope;
+    if (hasSalesman)
+        scope.code = salesman;
+    const RowSet rows =
+        Procedures::ap_PlsSiparisBakiye(db, scope, hasBranch ? std::optional<int>(branch) : std::nullopt);
     QCOMPARE(rows.columns(), (QStringList{"PLASIYER_KODU", "cari_isim", "IL", "ILCE", "fisno", "tarih", "STOK_KODU",
                                           "stok_adi", "URETICI_KODU", "MARKA", "STOK_BAKIYE", "miktar", "TESLIMMIK",
                                           "KALANMIK", "kalantutar"}));
@@ -357,7 +360,10 @@ void TestOrderFollowUp::salesmanDeliveryNotes()
     QFETCH(bool, hasSalesman);
     QFETCH(QString, salesman);
     QFETCH(QStringList, notes);
-    const RowSet rows = Procedures::ap_PlsIrsaliye(db, hasSalesman ? std::optional<QString>(salesman) : std::nullopt);
+    SalesmanScope scope;
+    if (hasSalesman)
+        scope.code = salesman;
+    const RowSet rows = Procedures::ap_PlsIrsaliye(db, scope);
     QCOMPARE(rows.columns(), (QStringList{"TARIH", "FATIRS_NO", "ACIK4", "CARI_KODU", "CARI_ISIM", "ACIKLAMA",
                                           "FATKALEM_ADEDI", "GENELTOPLAM"}));
     QCOMPARE(texts(rows, QStringLiteral("FATIRS_NO")), notes);

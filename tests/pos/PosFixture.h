@@ -92,6 +92,20 @@ inline void fill(Database &db)
     tx.commit();
 }
 
+// Two payments made minutes ago that nobody has been told of, after the
+// others: 400.00 of 120.01.002, then 1000.00 of 120.01.003.  (The
+// unannounced payments 3 and 4 of March are too old for an alert.)
+inline void addFreshPayments(Database &db)
+{
+    Database::Statement pay(db, QStringLiteral("INSERT INTO TB_SANALPOS_ISLEM (CARI_KOD, ISLEMTARIHI, KARTNO, TUTAR, "
+                                               "KOMISYONLUTUTAR, BILDIRILDI) VALUES (?, ?, ?, ?, ?, 0)"));
+    const QDateTime now = QDateTime::currentDateTime();
+    pay.exec({SecondCustomer, storeTime(db, now.addSecs(-300)), QStringLiteral("435508******0002"),
+              QStringLiteral("400"), QStringLiteral("400")});
+    pay.exec({OtherSalesmansCustomer, storeTime(db, now.addSecs(-120)), QStringLiteral("540435******7789"),
+              QStringLiteral("1000"), QStringLiteral("1015")});
+}
+
 inline int paymentRequests(Database &db)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_ODEMEISTEK")).toInt();

@@ -31,6 +31,8 @@ private slots:
     void directRequestIsStoredEachTime();
     void secondSystemAddress_data();
     void secondSystemAddress();
+    void secondSystemNeedsAWebAddress_data();
+    void secondSystemNeedsAWebAddress();
     void secondSystem_data();
     void secondSystem();
     void receiptsNewestLast_data() { TestStore::addBackends(); }
@@ -45,6 +47,8 @@ private slots:
     void receiptReport();
     void alertOncePerPayment_data() { TestStore::addBackends(); }
     void alertOncePerPayment();
+    void paymentToldOncePerUser_data() { TestStore::addBackends(); }
+    void paymentToldOncePerUser();
     void alertOnlyForWantedUsers_data() { TestStore::addBackends(); }
     void alertOnlyForWantedUsers();
     void alertSwallowsErrors();
@@ -68,9 +72,16 @@ void TestPosProcedures::directAddress_data()
                                         << "http://127.0.0.1:8088/sanalpos/Home/IndexNewLite?SiparisOnNo=123456";
     QTest::newRow("path with slash") << "http://localhost:8088/sanalpos/" << qint64(1)
                                      << "http://localhost:8088/sanalpos/Home/IndexNewLite?SiparisOnNo=1";
-    QTest::newRow("no scheme") << "odeme.example.com/pos/" << qint64(9)
-                               << "http://odeme.example.com/pos/Home/IndexNewLite?SiparisOnNo=9";
+    QTest::newRow("scheme in capitals") << "HTTPS://Odeme.Example.com/pos" << qint64(3)
+                                        << "https://odeme.example.com/pos/Home/IndexNewLite?SiparisOnNo=3";
     QTest::newRow("empty") << "  " << qint64(5) << "";
+    // Only an http(s) address with a host is a payment site.
+    QTest::newRow("no scheme") << "odeme.example.com/pos/" << qint64(9) << "";
+    QTest::newRow("file") << "file:///etc/passwd" << qint64(9) << "";
+    QTest::newRow("javascript") << "javascript:alert(1)//" << qint64(9) << "";
+    QTest::newRow("ftp") << "ftp://odeme.example.com/" << qint64(9) << "";
+    QTest::newRow("data") << "data:text/html,<b>x</b>" << qint64(9) << "";
+    QTest::newRow("no host") << "https:///pos/" << qint64(9) << "";
 }
 
 void TestPosProcedures::directAddress()
@@ -149,6 +160,25 @@ void TestPosProcedures::secondSystemAddress_data()
     QTest::newRow("plus, equals, hash") << "https://pos2.example.com/" << "E" << "X+Y=Z#1" << "P 0&1" << "P 0&1";
     QTest::newRow("percent") << "https://pos2.example.com/" << "H" << "100%25 A+B" << "" << "100%25 A+B";
     QTest::newRow("Turkish letters") << "https://pos2.example.com/" << "H" << "ŞİŞLİ-ÇÖĞÜ" << "" << "ŞİŞLİ-ÇÖĞÜ";
+}
+
+void TestPosProcedures::secondSystemNeedsAWebAddress_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("empty") << "";
+    QTest::newRow("no scheme") << "pos2.example.com/";
+    QTest::newRow("file") << "file:///tmp/pos2/";
+    QTest::newRow("javascript") << "javascript:alert(document.cookie)//";
+    QTest::newRow("ftp") << "ftp://pos2.example.com/";
+}
+
+// Any base but an http(s) address gives no address at all.
+void TestPosProcedures::secondSystemNeedsAWebAddress()
+{
+    QFETCH(QString, base);
+    Pos::PosUser user;
+    user.cariKodu = Customer;
+    QVERIFY(Pos::secondSystemAddress(base, user).isEmpty());
 }
 
 void TestPosProcedures::secondSystemAddress()
@@ -363,10 +393,12 @@ void TestPosProcedures::alertOncePerPayment()
 {
     DERNOVA_STORE(store);
     fill(store.db());
+    addFreshPayments(store.db());
     QStringList shown;
     int sounds = 0;
     PaymentAlert::Hooks h;
     h.wanted = [] { return true; };
+    h.user = [] { return QStringLiteral("D01"); };
     h.playSound = [&sounds] { ++sounds; };
     h.show = [&shown](const QString &text, const QString &title) { shown << text + QStringLiteral(" | ") + title; };
     PaymentAlert alert(store.db(), h);
@@ -391,6 +423,30 @@ void TestPosProcedures::alertOncePerPayment()
     QCOMPARE(shown.size(), 3);
 }
 
+// ap_PosMessage over the payments of March: from 05.03.2026 on, payments 3
+// and 4 are new to everyone; the announced payment 2 of that day is told to
+// nobody, and nothing to an empty user.
+void TestPosProcedures::paymentToldOncePerUser()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    const QDateTime since = at("2026-03-05 00:00:00");
+    const auto told = [&](const QString &user, const QDateTime &from) {
+        const RowSet r = Procedures::ap_PosMessage(store.db(), user, from);
+        return r.isEmpty() ? QString() : r.value(0, 0).toString() + u'/' + r.value(0, 2).toString();
+    };
+    QCOMPARE(told(QStringLiteral("D01"), since), SecondCustomer + QStringLiteral("/400.0000"));
+    QCOMPARE(told(QStringLiteral("D02"), since), SecondCustomer + QStringLiteral("/400.0000"));
+    QCOMPARE(told(QStringLiteral("D01"), since), OtherSalesmansCustomer + QStringLiteral("/1000.0000"));
+    QCOMPARE(told(QStringLiteral("D01"), since), QString());
+    QCOMPARE(told(QStringLiteral("D02"), since), OtherSalesmansCustomer + QStringLiteral("/1000.0000"));
+    QCOMPARE(told(QStringLiteral("D02"), since), QString());
+    // Payment 4 was made at 11:30: too old for a window starting at noon.
+    QCOMPARE(told(QStringLiteral("D03"), at("2026-03-05 12:00:00")), QString());
+    QCOMPARE(told(QString(), since), QString());
+    QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_BILDIRIM")).toInt(), 4);
+}
+
 void TestPosProcedures::alertOnlyForWantedUsers()
 {
     DERNOVA_STORE(store);
@@ -398,12 +454,14 @@ void TestPosProcedures::alertOnlyForWantedUsers()
     int shown = 0;
     PaymentAlert::Hooks h;
     h.wanted = [] { return false; };
+    h.user = [] { return QStringLiteral("D01"); };
     h.show = [&shown](const QString &, const QString &) { ++shown; };
+    addFreshPayments(store.db());
     PaymentAlert alert(store.db(), h);
     QVERIFY(!alert.tick());
     QCOMPARE(shown, 0);
-    // Nothing was taken from the users who do get alerts.
-    QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_ISLEM WHERE BILDIRILDI = 0")).toInt(), 2);
+    // Nothing is recorded as told.
+    QCOMPARE(store.db().scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_BILDIRIM")).toInt(), 0);
 }
 
 // A store without the table: no alert, no exception, the next tick runs.
@@ -414,6 +472,7 @@ void TestPosProcedures::alertSwallowsErrors()
     int shown = 0;
     PaymentAlert::Hooks h;
     h.wanted = [] { return true; };
+    h.user = [] { return QStringLiteral("D01"); };
     h.show = [&shown](const QString &, const QString &) { ++shown; };
     PaymentAlert alert(store.db(), h);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("payment alert")));
@@ -426,9 +485,11 @@ void TestPosProcedures::alertOnTimer()
     TestStore store(QStringLiteral("sqlite"));
     QVERIFY(store.available());
     fill(store.db());
+    addFreshPayments(store.db());
     QStringList titles;
     PaymentAlert::Hooks h;
     h.wanted = [] { return true; };
+    h.user = [] { return QStringLiteral("D01"); };
     h.show = [&titles](const QString &, const QString &title) { titles << title; };
     PaymentAlert alert(store.db(), h);
     QTimer timer;

@@ -35,6 +35,7 @@ class TestSanalPosPage : public QObject
         QString base = QStringLiteral("http://127.0.0.1:1/sanalpos");
         QList<Report> printed;
         QList<QUrl> outside;
+        QStringList messages;
         Pos::PosUser user;
         SanalPosPage *page;
         QWidget window;
@@ -56,6 +57,7 @@ class TestSanalPosPage : public QObject
             };
             h.printReport = [this](const Report &r) { printed << r; };
             h.firmaUnvan = [] { return QStringLiteral("Mirel Otomotiv A.Ş."); };
+            h.message = [this](const QString &text, int kind) { messages << QStringLiteral("%1:%2").arg(kind).arg(text); };
             if (!systemBrowser) {
                 h.openExternal = [this](const QUrl &url) {
                     outside << url;
@@ -78,6 +80,8 @@ private slots:
     void pagesAndCaptions();
     void directPaymentLoadsInside_data() { TestStore::addBackends(); }
     void directPaymentLoadsInside();
+    void paymentSiteMustBeAWebAddress_data();
+    void paymentSiteMustBeAWebAddress();
     void orderMarkMakesNoSecondRequest_data() { TestStore::addBackends(); }
     void orderMarkMakesNoSecondRequest();
     void refreshMakesANewRequestEachTime_data() { TestStore::addBackends(); }
@@ -138,6 +142,37 @@ void TestSanalPosPage::directPaymentLoadsInside()
     const RowSet stored = store.db().query(QStringLiteral("SELECT cari_kodu, siparis_not FROM TB_ODEMEISTEK"));
     QCOMPARE(stored.value(0, 0).toString(), Customer);
     QCOMPARE(stored.value(0, 1).toString(), QStringLiteral("DIREK POS"));
+}
+
+void TestSanalPosPage::paymentSiteMustBeAWebAddress_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("external");
+    for (const char *b : {"sqlite", "postgres"}) {
+        const QString backend = QString::fromLatin1(b);
+        QTest::addRow("file, inside, %s", b) << backend << "file:///etc/passwd" << false;
+        QTest::addRow("javascript, outside, %s", b) << backend << "javascript:alert(1)//" << true;
+        QTest::addRow("no scheme, inside, %s", b) << backend << "127.0.0.1:1/sanalpos" << false;
+        QTest::addRow("empty, outside, %s", b) << backend << "" << true;
+    }
+}
+
+// A payment site whose address is not an http(s) address is opened neither
+// in the page nor in the browser; the user is told why.
+void TestSanalPosPage::paymentSiteMustBeAWebAddress()
+{
+    DERNOVA_STORE(store);
+    fill(store.db());
+    QFETCH(QString, base);
+    QFETCH(bool, external);
+    Page p(store.db());
+    p.base = base;
+    p.external = external;
+    p.page->pages()->setCurrentWidget(p.tab("tabPos"));
+    QVERIFY(p.page->web()->address().isEmpty());
+    QVERIFY(p.outside.isEmpty());
+    QCOMPARE(p.messages, QStringList{QStringLiteral("1:") + SanalPosPage::NoAddressText});
 }
 
 // The order placement made its request and set the mark: the showing of

@@ -1,10 +1,12 @@
 #include "PdfText.h"
 
+#include "reports/ReportPages.h"
 #include "reports/ReportRenderer.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -96,6 +98,8 @@ private slots:
     void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
     void unknownFieldIsAnError();
+    void columnsFitTheirContent_data();
+    void columnsFitTheirContent();
 };
 
 void tst_ReportRenderer::firstPage_data()
@@ -295,6 +299,71 @@ void tst_ReportRenderer::unknownFieldIsAnError()
     QVERIFY(!ReportRenderer::toPdf(report, path, &error));
     QVERIFY2(error.contains(QStringLiteral("ACIKLAMAX")), qPrintable(error));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// An ERP order print: a document number, a short warehouse code and the
+// product's text, with width shares that leave the first two columns too
+// narrow for their content.
+Report orderPrint(const QString &description, bool landscape)
+{
+    Report report;
+    report.name = QStringLiteral("SiparisReport");
+    report.landscape = landscape;
+    report.columns = {{.field = "BELGE_NO", .caption = "Fiş No", .width = 6},
+                      {.field = "DEPO", .caption = "Depo", .width = 2},
+                      {.field = "ACIKLAMA", .caption = QStringLiteral("Açıklama"), .width = 60},
+                      {.field = "TUTAR", .caption = "Tutar", .width = 6, .rightAligned = true,
+                       .format = ",0.00;-,0.00"}};
+    report.rows = RowSet({"BELGE_NO", "DEPO", "ACIKLAMA", "TUTAR"});
+    report.rows.addRow({QStringLiteral("A20250000000001"), QStringLiteral("01"), description,
+                        QStringLiteral("1234567.8900")});
+    report.rows.addRow({QStringLiteral("A20250000000002"), QStringLiteral("02"), QStringLiteral("Kısa"),
+                        QStringLiteral("5")});
+    report.totals = {{QStringLiteral("Toplam"), QStringLiteral("1.234.572,89"), 3}};
+    return report;
+}
+
+void tst_ReportRenderer::columnsFitTheirContent_data()
+{
+    QTest::addColumn<Report>("report");
+    const QString longText = QStringLiteral("Ön fren balatası takımı, seramik, aşınma uyarı kablosu ile birlikte; ") .repeated(4);
+    QTest::newRow("everything fits, portrait") << orderPrint(QStringLiteral("Fren balatası"), false);
+    QTest::newRow("long text wraps, portrait") << orderPrint(longText, false);
+    QTest::newRow("long text wraps, landscape") << orderPrint(longText, true);
+}
+
+// Codes, short heads and amounts never break: each column is at least as wide
+// as its longest word, the columns fill the line, and only the long text
+// wraps.
+void tst_ReportRenderer::columnsFitTheirContent()
+{
+    QFETCH(Report, report);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("siparis.pdf"));
+    QString error;
+    QVERIFY2(ReportRenderer::toPdf(report, path, &error), qPrintable(error));
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QString &text = pages.first();
+    for (const QString &whole : {QStringLiteral("Fiş No"), QStringLiteral("Depo"), QStringLiteral("A20250000000001"),
+                                 QStringLiteral("A20250000000002"), QStringLiteral("1.234.567,89"),
+                                 QStringLiteral("Toplam 1.234.572,89")})
+        QVERIFY2(text.contains(whole), qPrintable(whole + u'\n' + text));
+    static const QRegularExpression heads(QStringLiteral("Fiş No +Depo +Açıklama +Tutar"));
+    QVERIFY2(heads.match(text).hasMatch(), qPrintable(text));
+
+    QPdfWriter writer(folder.filePath(QStringLiteral("olcu.pdf")));
+    writer.setPageLayout(ReportRenderer::pageLayout(report));
+    const ReportPages laid(report, &writer, writer.width(), writer.height());
+    QVERIFY(laid.error().isEmpty());
+    const QList<qreal> widths = laid.columnWidths();
+    QCOMPARE(widths.size(), 4);
+    qreal sum = 0;
+    for (qreal w : widths)
+        sum += w;
+    QVERIFY(qAbs(sum - writer.width()) < 1);
+    // The text column takes what the others leave.
+    QVERIFY(widths.at(2) > widths.at(0) && widths.at(2) > widths.at(1) && widths.at(2) > widths.at(3));
 }
 
 QTEST_MAIN(tst_ReportRenderer)

@@ -433,7 +433,7 @@ void FinancePage::movementDoubleClicked(int row, int column)
     }
     case MovementAction::Invoice: {
         const FinanceUser u = user();
-        openInvoice({action.belgeNo, u.cariKodu, action.tarih, u.cariIsim});
+        openInvoice({action.belgeNo, u.cariKodu, action.tarih, u.cariIsim, action.ftirsip});
         return;
     }
     }
@@ -456,6 +456,7 @@ void FinancePage::openInvoice(const InvoiceRequest &request)
     dialog.FaturaNo = request.faturaNo;
     dialog.CariKodu = request.cariKodu;
     dialog.fTarih = request.tarih.startOfDay();
+    dialog.FTIRSIP = request.ftirsip;
     dialog.setCustomerName(request.cariIsim);
     dialog.exec();
 }

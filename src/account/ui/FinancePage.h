@@ -59,6 +59,7 @@ public:
         QString cariKodu;
         QDate tarih;
         QString cariIsim;
+        QString ftirsip = {}; // the document kind; empty: any
     };
 
     struct Hooks

@@ -1,12 +1,12 @@
 #include "account/ui/MonthlyDebtChart.h"
 
 #include "common/Money.h"
+#include "common/ui/ChartValueAxis.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
-#include <QtCharts/QValueAxis>
 
 MonthlyDebtChart::MonthlyDebtChart(QWidget *parent)
     : QChartView(parent)
@@ -48,9 +48,8 @@ void MonthlyDebtChart::setRows(const RowSet &rows)
     auto *x = new QBarCategoryAxis;
     x->append(m_categories);
     x->setLabelsAngle(-60);
-    auto *y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    QCategoryAxis *y = ChartValueAxis::create();
+    ChartValueAxis::setLargest(y, top);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -211,7 +211,7 @@ void TFrmFaturaDetay::showEvent(QShowEvent *event)
 void TFrmFaturaDetay::FormShow()
 {
     m_shown = true;
-    m_header = InvoiceDetail::header(m_db, FaturaNo, CariKodu, fTarih.date());
+    m_header = InvoiceDetail::header(m_db, FaturaNo, CariKodu, fTarih.date(), FTIRSIP);
     if (m_header.isEmpty())
         return;
     const QString ftirsip = m_header.value(0, QStringLiteral("FTIRSIP")).toString();

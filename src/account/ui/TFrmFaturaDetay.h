@@ -38,6 +38,9 @@ public:
     QString FaturaNo;
     QString CariKodu;
     QDateTime fTarih;
+    // The document kind when the caller knows it (a returns invoice may share
+    // number and date with a sales invoice); empty: any kind.
+    QString FTIRSIP;
     void setCustomerName(const QString &name);
 
     // Reads the invoice into the dialog (run by showEvent, once).

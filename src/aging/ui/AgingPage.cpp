@@ -1,6 +1,7 @@
 #include "aging/ui/AgingPage.h"
 
 #include "common/Format.h"
+#include "common/ui/ChartValueAxis.h"
 #include "common/ui/DataGrid.h"
 
 #include <QBarCategoryAxis>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 const QString AgingPage::Caption =
@@ -20,7 +20,8 @@ const QString AgingPage::Caption =
 const QColor AgingPage::StyleVade = QColor(255, 119, 119);
 const QStringList AgingPage::BucketCaptions = {QStringLiteral("[-60..0]"),  QStringLiteral("[1..15]"),
                                                QStringLiteral("[16..30]"),  QStringLiteral("[31..45]"),
-                                               QStringLiteral("[46..90]"),  QStringLiteral("[91..360]")};
+                                               QStringLiteral("[46..90]"),  QStringLiteral("[91..360]"),
+                                               QStringLiteral("[361..]")};
 
 namespace {
 const QString Currency = QStringLiteral(",0.00 TL;-,0.00 TL");
@@ -113,8 +114,7 @@ AgingPage::AgingPage(Loader loader, QWidget *parent)
     categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
-    auto *values = new QValueAxis;
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    QCategoryAxis *values = ChartValueAxis::create();
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     m_chartView = new QChartView(chart, this);
@@ -196,8 +196,7 @@ void AgingPage::fillChart(const Aging::Buckets &buckets)
         m_bars->replace(i, v);
         top = std::max(top, v);
     }
-    if (auto *axis = qobject_cast<QValueAxis *>(m_chartView->chart()->axes(Qt::Vertical).value(0)))
-        axis->setRange(0, top > 0 ? top * 1.1 : 1);
+    ChartValueAxis::setLargest(qobject_cast<QCategoryAxis *>(m_chartView->chart()->axes(Qt::Vertical).value(0)), top);
 }
 
 QList<double> AgingPage::chartValues() const

@@ -28,7 +28,7 @@ public:
 
     static const QString Caption;     // the red text above the header
     static const QColor StyleVade;    // background of a row whose due date has come
-    static const QStringList BucketCaptions; // "[-60..0]" ... "[91..360]"
+    static const QStringList BucketCaptions; // "[-60..0]" ... "[91..360]", "[361..]"
 
     explicit AgingPage(Loader loader, QWidget *parent = nullptr);
     ~AgingPage() override;

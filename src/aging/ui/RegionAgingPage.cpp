@@ -48,6 +48,7 @@ QList<GridColumn> regionColumns()
         summed(QStringLiteral("S4"), QStringLiteral("[31..45]")),
         summed(QStringLiteral("S5"), QStringLiteral("[46..90]")),
         summed(QStringLiteral("S6"), QStringLiteral("[91..360]")),
+        summed(QStringLiteral("S7"), QStringLiteral("[361..]")),
     };
 }
 

@@ -12,7 +12,7 @@ class QPushButton;
 
 // The region aging list tabBolgeYaslandirma ("Bölge Yaşlandırma Listesi") of
 // the salesman page: "Yenile" lists the aging of the salesman's customers in
-// the read-only grid grdYaslandirmaView (six buckets per customer, sums in the
+// the read-only grid grdYaslandirmaView (seven buckets per customer, sums in the
 // footer); the grid's menu offers "Cari Hareket Göster", "Yaşlandırma Göster"
 // and the shared "Excel'e Aktar".  What the page does with the store and the
 // other areas comes in as hooks; a missing hook does nothing.

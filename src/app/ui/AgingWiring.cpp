@@ -47,9 +47,11 @@ void AgingWiring::install()
 
     RegionAgingPage::Hooks region;
     region.signedIn = [] { return appState().SignedIn; };
-    // The salesman's own customers; without a salesman code every customer.
+    // The salesman's own customers, never more than his restrictions admit;
+    // without a salesman code every customer they admit.
     region.load = [this] {
-        return Procedures::ap_BolgeYaslandirmaListesi(m_db, m_user.CariPlasiyerKodu, QDate::currentDate());
+        return Procedures::ap_BolgeYaslandirmaListesi(m_db, m_user.CariPlasiyerKodu, m_user.PlasiyerCariKisit,
+                                                      QDate::currentDate());
     };
     region.showStatement = [this](const QString &code) {
         if (m_hooks.showStatement)

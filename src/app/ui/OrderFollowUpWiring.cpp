@@ -87,10 +87,12 @@ void OrderFollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTa
     }
 
     if (salesmanTabs) {
-        const auto salesman = [this]() -> std::optional<QString> {
-            if (m_user.CariPlasiyerKodu.isEmpty())
-                return std::nullopt;
-            return m_user.CariPlasiyerKodu;
+        const auto salesman = [this] {
+            SalesmanScope scope;
+            if (!m_user.CariPlasiyerKodu.isEmpty())
+                scope.code = m_user.CariPlasiyerKodu;
+            scope.customers = m_user.PlasiyerCariKisit;
+            return scope;
         };
         m_salesmanBalances = new SalesmanOrderBalancesPage(m_db, salesman);
         salesmanTabs->addTab(m_salesmanBalances, SalesmanOrderBalancesPage::Title);

@@ -96,6 +96,7 @@ void PosWiring::install(QTabWidget *salesmanTabs)
 
     PaymentAlert::Hooks a;
     a.wanted = [this] { return m_user.KullaniciTipi == 2 && m_user.PosMessage; };
+    a.user = [this] { return m_user.KullaniciKodu; };
     a.show = [](const QString &text, const QString &title) { PopupMessage::alert(text, title); };
     m_alert = new PaymentAlert(m_db, a, this);
     m_alert->attach(m_window.timers().TimerPos);

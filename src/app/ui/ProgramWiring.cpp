@@ -385,8 +385,10 @@ void ProgramWiring::preparePages()
         };
         hooks.openInvoice = [this](const QString &fatirsNo, const QString &cariKodu, const QDate &tarih,
                                    const QString &cariIsim) {
+            // The salesman's delivery notes are sales delivery notes (FTIRSIP
+            // '3'), never an invoice of the same number and date.
             if (m_finance && m_finance->page())
-                m_finance->page()->openInvoice({fatirsNo, cariKodu, tarih, cariIsim});
+                m_finance->page()->openInvoice({fatirsNo, cariKodu, tarih, cariIsim, QStringLiteral("3")});
         };
         m_orders = new OrderFollowUpWiring(m_window, m_data.dbSirket, m_user, hooks);
         m_orders->install(m_searchPage, m_aging->salesmanTabs());

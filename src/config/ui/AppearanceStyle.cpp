@@ -136,9 +136,13 @@ void applyAppearance(QWidget *mainWindow, const AppearanceColors &c)
                                          c.nameBarTextColor.name()));
     }
 
+    // Read-only fields show the window's colour, focused or not: they never
+    // look like a box to type into.  (The later rule wins over :focus.)
     setAppearanceRules(mainWindow,
                        QStringLiteral("QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus,"
-                                      " QTextEdit:focus, QPlainTextEdit:focus { background: %1; }")
+                                      " QTextEdit:focus, QPlainTextEdit:focus { background: %1; }"
+                                      "\nQLineEdit:read-only, QTextEdit:read-only, QPlainTextEdit:read-only"
+                                      " { background: palette(window); }")
                            .arg(c.componentsFocusColor.name()));
 
     const GridStyle style = gridStyle(c);

@@ -38,7 +38,9 @@ const QStringList &colouredButtonToolBarNames();
 //    on tbrMain;
 //  - gradient and text colour of the customer-name bar pnlMusteriAdi;
 //  - background of focused editors (a :focus rule in the window's style sheet,
-//    which dialogs opened over the window inherit);
+//    which dialogs opened over the window inherit), and the window's colour
+//    as the background of every read-only field (line, text and memo boxes),
+//    the one look of the program's read-only fields;
 //  - gridStyle() on every DataGrid below the window.
 // The style-sheet rules sit in a marked block of each widget's style sheet,
 // replaced on every call; other rules stay.  Missing widgets are skipped.

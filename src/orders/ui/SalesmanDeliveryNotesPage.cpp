@@ -40,7 +40,7 @@ SalesmanDeliveryNotesPage::SalesmanDeliveryNotesPage(Database &db, Salesman sale
 
 void SalesmanDeliveryNotesPage::refresh()
 {
-    grdPlsIrsaliye->setRowSet(Procedures::ap_PlsIrsaliye(m_db, m_salesman ? m_salesman() : std::nullopt));
+    grdPlsIrsaliye->setRowSet(Procedures::ap_PlsIrsaliye(m_db, m_salesman ? m_salesman() : SalesmanScope()));
 }
 
 void SalesmanDeliveryNotesPage::openRow(int row)

@@ -44,5 +44,5 @@ SalesmanOrderBalancesPage::SalesmanOrderBalancesPage(Database &db, Salesman sale
 void SalesmanOrderBalancesPage::refresh()
 {
     grdPlsSiparisBakiye->setRowSet(
-        Procedures::ap_PlsSiparisBakiye(m_db, m_salesman ? m_salesman() : std::nullopt, std::nullopt));
+        Procedures::ap_PlsSiparisBakiye(m_db, m_salesman ? m_salesman() : SalesmanScope(), std::nullopt));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/OrderFollowUp.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -16,8 +18,9 @@ class SalesmanOrderBalancesPage : public QWidget
 {
     Q_OBJECT
 public:
-    // The session's CariPlasiyerKodu; nothing when it is empty.
-    using Salesman = std::function<std::optional<QString>()>;
+    // The session's CariPlasiyerKodu (nothing when it is empty) and the
+    // customers its restrictions admit.
+    using Salesman = std::function<SalesmanScope()>;
 
     SalesmanOrderBalancesPage(Database &db, Salesman salesman, QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "pos/ui/SanalPosPage.h"
 
 #include "common/ui/DataGrid.h"
+#include "common/ui/TfrmUyari.h"
 #include "common/ui/WebBrowserOpen.h"
 #include "common/web/WebPage.h"
 #include "pos/PosProcedures.h"
@@ -19,6 +20,8 @@
 #include <exception>
 
 const QString SanalPosPage::WaitingText = QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..");
+const QString SanalPosPage::NoAddressText =
+    QStringLiteral("Sanal POS adresi tanımlı değil ya da http:// veya https:// ile başlamıyor.");
 
 namespace {
 
@@ -179,6 +182,13 @@ bool SanalPosPage::openOutside(const QUrl &address)
 void SanalPosPage::openPayment(const QUrl &address, bool external)
 {
     applyExternal(external);
+    if (address.isEmpty() || !address.isValid()) {
+        if (m_hooks.message)
+            m_hooks.message(NoAddressText, 1);
+        else
+            MesajGoster(NoAddressText, 1);
+        return;
+    }
     if (external)
         openOutside(address);
     else

@@ -31,6 +31,9 @@ class SanalPosPage : public QWidget
     Q_OBJECT
 public:
     static const QString WaitingText;
+    // Said instead of opening a payment site whose address is missing or is
+    // not an http(s) address.
+    static const QString NoAddressText;
 
     struct Hooks
     {
@@ -47,6 +50,8 @@ public:
         std::function<QString()> firmaUnvan;
         // The user's browser; WebBrowserOpen when empty.
         std::function<bool(const QUrl &)> openExternal;
+        // Message dialog; MesajGoster when not set.
+        std::function<void(const QString &, int)> message;
     };
 
     SanalPosPage(Database &db, Hooks hooks, QWidget *parent = nullptr);
