@@ -1,6 +1,7 @@
 #include "orders/FollowUpList.h"
 
 #include "data/Database.h"
+#include "orders/BasketQuantity.h"
 #include "search/ProductRows.h"
 #include "search/StockStatus.h"
 
@@ -154,10 +155,7 @@ int moveToBasket(Database &db, const QList<qint64> &keys, const BasketLine &writ
         BasketLine line = writer;
         line.stokKodu = row.value(0, 0).toString();
         line.miktar = Money::fromVariant(row.value(0, 1)).value_or(Money());
-        line.cepIsk = Money();
-        line.spNot.clear();
-        line.ozelFiyat = Money();
-        Basket::saveLine(db, line);
+        Basket::putQuantity(db, line);
         ++moved;
     }
     tx.commit();

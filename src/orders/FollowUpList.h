@@ -50,10 +50,11 @@ int setTick(Database &db, qint64 key, const QString &cariKodu, bool onay);
 int remove(Database &db, qint64 key, const QString &cariKodu);
 
 // "Sepete Ekle": every ticked row of the customer's list among `keys`, in
-// the order of `keys`, becomes a basket line written by `writer` (customer,
-// salesman flag and code, terminal, recording user) with the row's quantity,
-// no pocket discount, no note and no special price, and leaves the list.  All
-// rows or none, in one transaction; a row another terminal moved meanwhile is
+// the order of `keys`, puts its quantity into the basket as written by
+// `writer` (customer, salesman flag and code, terminal, recording user;
+// Basket::putQuantity: a new line has no pocket discount, note or special
+// price, a line already there keeps its own) and leaves the list.  All rows
+// or none, in one transaction; a row another terminal moved meanwhile is
 // skipped.  The number of rows moved.
 int moveToBasket(Database &db, const QList<qint64> &keys, const BasketLine &writer);
 

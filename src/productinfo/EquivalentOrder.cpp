@@ -1,8 +1,7 @@
 #include "productinfo/EquivalentOrder.h"
 
 #include "common/Money.h"
-#include "data/Database.h"
-#include "orders/BasketProcedures.h"
+#include "orders/BasketQuantity.h"
 
 namespace EquivalentOrder {
 
@@ -30,23 +29,7 @@ void addToBasket(Database &db, const BasketWriter &writer, const QString &stokKo
     line.plasiyerKodu = writer.plasiyerKodu;
     line.terminalNo = writer.terminalNo;
     line.kayitId = writer.plasiyer ? writer.plasiyerKodu : writer.cariKodu;
-
-    Database::Transaction tx(db);
-    // The row stays locked until the write, so a change of its discount, note
-    // or price made meanwhile on another terminal is not overwritten.
-    QString sql = QStringLiteral("SELECT cep_isk, sp_not, OZELFIYAT FROM TB_SEPET "
-                                 "WHERE stok_kodu = :stok_kodu AND cari_kodu = :cari_kodu");
-    if (db.backend() == Backend::Postgres)
-        sql += QStringLiteral(" FOR UPDATE");
-    const RowSet existing = db.query(sql, {{QStringLiteral("stok_kodu"), stokKodu},
-                                           {QStringLiteral("cari_kodu"), writer.cariKodu}});
-    if (!existing.isEmpty()) {
-        line.cepIsk = Money::fromVariant(existing.value(0, 0)).value_or(Money());
-        line.spNot = existing.value(0, 1).toString();
-        line.ozelFiyat = Money::fromVariant(existing.value(0, 2)).value_or(Money());
-    }
-    Basket::saveLine(db, line);
-    tx.commit();
+    Basket::putQuantity(db, line);
 }
 
 } // namespace EquivalentOrder

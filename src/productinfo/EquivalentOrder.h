@@ -34,13 +34,12 @@ QString notMultipleMessage();
 Verdict check(qint64 quantity, qint64 minimum);
 
 // Writes `quantity` units of the product into the writer's customer's basket
-// through Basket::saveLine: a new line without pocket discount, note or
+// through Basket::putQuantity: a new line without pocket discount, note or
 // special price, or the existing line with its quantity replaced and its
 // pocket discount, note and special price kept; writer, salesman code,
 // terminal and record id (the customer code for a customer, the salesman
-// code for a salesman) are the writer's.  Reading the existing line and
-// writing it are one transaction.  Throws std::invalid_argument for a line
-// saveLine refuses.
+// code for a salesman) are the writer's.  Throws std::invalid_argument for a
+// line saveLine refuses.
 void addToBasket(Database &db, const BasketWriter &writer, const QString &stokKodu, qint64 quantity);
 
 } // namespace EquivalentOrder

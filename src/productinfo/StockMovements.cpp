@@ -89,7 +89,7 @@ RowSet movements(Database &db, const Filter &f, const QString &yil)
         QStringLiteral("SELECT h.STHAR_TARIH, h.FISNO, h.STHAR_HTUR, h.STHAR_NF, h.STHAR_KDV, h.STHAR_DOVTIP, "
                        "h.STHAR_DOVFIAT, h.SUBE_KODU, h.DEPO_KODU, h.STHAR_GCKOD, h.STHAR_GCMIK, h.STHAR_BF, "
                        "COALESCE(c.CARI_ISIM, h.STHAR_ACIKLAMA), h.PLASIYER_KODU, h.STHAR_ACIKLAMA, h.IRSALIYE_NO, "
-                       "h.IRSALIYE_TARIH, h.STHAR_SATISK, h.STHAR_SATISK2, h.STRA_SATISK3, h.STRA_SATISK4, "
+                       "h.IRSALIYE_TARIH, h.STHAR_SATISK * 100000, h.STHAR_SATISK2, h.STRA_SATISK3, h.STRA_SATISK4, "
                        "h.STRA_SATISK5, h.STRA_SATISK6, h.STHAR_MALFISK, h.STHAR_ODEGUN, h.S_YEDEK2 "
                        "FROM TBLSTHAR h LEFT JOIN TBLCASABIT c ON c.CARI_KOD = h.STHAR_ACIKLAMA WHERE ")
             + where + QStringLiteral(" AND h.STHAR_TARIH >= :bas AND h.STHAR_TARIH <= :bit "
@@ -98,7 +98,6 @@ RowSet movements(Database &db, const Filter &f, const QString &yil)
     tx.commit();
 
     const Money hundred = Money::fromInteger(100);
-    const Money ertScale = Money::fromInteger(100000);
     out.reserve(lines.rowCount());
     for (int r = 0; r < lines.rowCount(); ++r) {
         const auto v = [&](int c) { return lines.value(r, c); };
@@ -117,9 +116,11 @@ RowSet movements(Database &db, const Filter &f, const QString &yil)
             << (in ? Money() : quantity).toVariant() << Money::mulDiv(gross, quantity, Money::fromInteger(1), 2).toVariant()
             << discounted.toVariant() << Money::mulDiv(discounted, vat, hundred, 2).toVariant() << balance.toVariant()
             << change.toVariant() << text(v(12)) << v(9).toString() << gross.toVariant() << vat.toVariant()
-            << text(v(13)) << text(v(14)) << text(v(15)) << (v(16).isNull() ? QVariant() : QVariant(v(16).toDate()))
-            << Money::mulDiv(Money::orZero(v(17)), ertScale, Money::fromInteger(1), 4).toVariant();
-        for (int c = 18; c <= 23; ++c)
+            << text(v(13)) << text(v(14)) << text(v(15)) << (v(16).isNull() ? QVariant() : QVariant(v(16).toDate()));
+        // The first discount comes scaled back to percent by the store: the
+        // ERP keeps it divided by 100000 with six decimals, more than an
+        // amount holds.
+        for (int c = 17; c <= 23; ++c)
             row << Money::orZero(v(c)).toVariant();
         row << v(24).toInt() << text(v(25));
         out.addRow(std::move(row));

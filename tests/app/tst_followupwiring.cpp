@@ -120,6 +120,8 @@ private slots:
     void searchMenuAddsToTheList();
     void arrivalWindowMovesTheTickedRows_data() { TestStore::addBackends(); }
     void arrivalWindowMovesTheTickedRows();
+    void arrivalKeepsTheBasketLinesOwnValues_data() { TestStore::addBackends(); }
+    void arrivalKeepsTheBasketLinesOwnValues();
     void supplierPickerFillsTheBrandAndSearches_data();
     void supplierPickerFillsTheBrandAndSearches();
     void timerRunsTheCheck_data() { TestStore::addBackends(); }
@@ -272,6 +274,68 @@ void TestFollowUpWiring::arrivalWindowMovesTheTickedRows()
                        {{QStringLiteral("c"), Customer}})
                  .toInt(),
              1);
+}
+
+// An arrival whose product is in the basket already replaces that line's
+// quantity and keeps its pocket discount, note and special price, as the
+// equivalents dialog does; a new line has none of them.
+void TestFollowUpWiring::arrivalKeepsTheBasketLinesOwnValues()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db);
+    BasketLine existing;
+    existing.cariKodu = Customer;
+    existing.stokKodu = QStringLiteral("0986452041");
+    existing.miktar = Money::fromInteger(1);
+    existing.plasiyermi = QStringLiteral("E");
+    existing.plasiyerKodu = QStringLiteral("P01");
+    existing.kayitId = QStringLiteral("P01");
+    existing.cepIsk = *Money::parse(u"7.5");
+    existing.spNot = QStringLiteral("ACİL GÖNDER");
+    existing.ozelFiyat = *Money::parse(u"123.45");
+    Basket::saveLine(db, existing);
+    for (const char *code : {"KRT-1", "0986452041"})
+        QCOMPARE(FollowUp::add(db, Customer, QLatin1String(code), Money::fromInteger(5)), FollowUp::AddResult::Added);
+    Window w(db);
+
+    QString done;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfrmTakipListesi *>(modal);
+        QVERIFY(dialog);
+        DataGrid *grid = dialog->grid();
+        for (int row = 0; row < grid->rowSet().rowCount(); ++row) {
+            const QModelIndex onay = grid->model()->index(row, grid->columnIndex(QStringLiteral("grdTakipOnay")));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(onay).center());
+        }
+        answerMessage(&done);
+        QTest::mouseClick(button(dialog, "btnSepeteEkle"), Qt::LeftButton);
+    });
+    w.window.toolAction(QStringLiteral("btnTakipDenetle"))->trigger();
+    QCOMPARE(done, QStringLiteral("Takip listesindeki ürünler sepete eklendi..."));
+    QCOMPARE(Procedures::ap_TakipListesi(db, Customer).rowCount(), 0);
+
+    const auto basketRow = [&db](const char *code) {
+        return db.query(QStringLiteral("SELECT miktar, cep_isk, sp_not, OZELFIYAT, plasiyermi, kayit_id FROM TB_SEPET "
+                                       "WHERE cari_kodu = :c AND stok_kodu = :s"),
+                        {{QStringLiteral("c"), Customer}, {QStringLiteral("s"), QString::fromUtf8(code)}});
+    };
+    const RowSet kept = basketRow("0986452041");
+    QCOMPARE(kept.rowCount(), 1);
+    QCOMPARE(Money::fromVariant(kept.value(0, 0)), std::optional(Money::fromInteger(5)));
+    QCOMPARE(Money::fromVariant(kept.value(0, 1)), Money::parse(u"7.5"));
+    QCOMPARE(kept.value(0, 2).toString(), QStringLiteral("ACİL GÖNDER"));
+    QCOMPARE(Money::fromVariant(kept.value(0, 3)), Money::parse(u"123.45"));
+    // The writer is the one who moved it: the customer of the session.
+    QCOMPARE(kept.value(0, 4).toString(), QStringLiteral("H"));
+    QCOMPARE(kept.value(0, 5).toString(), Customer);
+
+    const RowSet added = basketRow("KRT-1");
+    QCOMPARE(added.rowCount(), 1);
+    QCOMPARE(Money::fromVariant(added.value(0, 0)), std::optional(Money::fromInteger(5)));
+    QCOMPARE(Money::orZero(added.value(0, 1)), Money());
+    QVERIFY(added.value(0, 2).toString().isEmpty());
+    QCOMPARE(Money::orZero(added.value(0, 3)), Money());
 }
 
 void TestFollowUpWiring::supplierPickerFillsTheBrandAndSearches_data()

@@ -260,6 +260,18 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.currentPageName(), QStringLiteral("tabSepet"));
     auto *basket = window.findChild<DataGrid *>(QStringLiteral("GridSepet"));
     QVERIFY(basket);
+    // The client brand's captions reach all four price columns of the basket,
+    // as they reach those of the search grid.
+    const auto header = [](DataGrid *g, const char *column) {
+        const int c = g->columnIndex(QLatin1String(column));
+        return c < 0 ? QString() : g->model()->headerData(c, Qt::Horizontal).toString();
+    };
+    QCOMPARE(header(grid, "grdAramaViewNetMaliyet"), QStringLiteral("Maliyet"));
+    QCOMPARE(header(grid, "grdAramaViewKDVDahilMaliyet"), QStringLiteral("Net Maliyet"));
+    QCOMPARE(header(basket, "Grdv_Spt_NetFiyat"), QStringLiteral("Maliyet"));
+    QCOMPARE(header(basket, "grdv_Spt_KDVNetFiyat"), QStringLiteral("Net Maliyet"));
+    QCOMPARE(header(basket, "Grdv_Spt_NetToplam"), QStringLiteral("Toplam"));
+    QCOMPARE(header(basket, "Grdv_Spt_KDVNetToplam"), QStringLiteral("Net Toplam"));
     int line = -1;
     for (int r = 0; r < basket->rowSet().rowCount(); ++r) {
         if (basket->rowSet().value(r, QStringLiteral("stok_kodu")).toString() == product)
@@ -271,7 +283,7 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     };
     QCOMPARE(amount("miktar"), Money::fromInteger(3));
     QCOMPARE(amount("NETTOPLAM"), amount("NETMALIYET").multiplied(3).roundTo(2));
-    const QModelIndex total = basket->model()->index(line, basket->columnIndex(QStringLiteral("grdv_spt_NetToplam")));
+    const QModelIndex total = basket->model()->index(line, basket->columnIndex(QStringLiteral("Grdv_Spt_NetToplam")));
     QCOMPARE(total.data().toString(), Format::number(amount("NETTOPLAM"), QStringLiteral(",0.00;-,0.00")));
     auto *grand = window.findChild<QLineEdit *>(QStringLiteral("edtGenelToplam"));
     QVERIFY(grand);
@@ -311,8 +323,17 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QVERIFY(searchPage);
     QVERIFY(grid->isColumnVisible(QStringLiteral("grdAramaViewBakiye")));
     QVERIFY(basket->isColumnVisible(QStringLiteral("Grdv_Spt_Bakiye")));
+    // Multipliers with more decimals than the boxes' two show as they are
+    // kept and stay untouched when only a column changes.
+    QCOMPARE(data.dbSirket.exec(QStringLiteral("UPDATE tb_plasiyer SET kl_carpan = :c, kl_iskcarpan = :i "
+                                               "WHERE plasiyer_giris_kodu = 'P01'"),
+                                {{QStringLiteral("c"), QStringLiteral("1.125")}, {QStringLiteral("i"), QStringLiteral("0.8755")}}),
+             1);
     bool saved = false;
+    QString shownCarpan, shownIskCarpan;
     whenModalNamed(QStringLiteral("TfrmKolonAyar"), [&](QWidget *dialog) {
+        shownCarpan = dialog->findChild<QLineEdit *>(QStringLiteral("edtCarpan"))->text();
+        shownIskCarpan = dialog->findChild<QLineEdit *>(QStringLiteral("edtIskCarpan"))->text();
         auto *rows = dialog->findChild<QTableWidget *>(QStringLiteral("grdAyarlar"));
         for (int r = 0; rows && r < rows->rowCount(); ++r) {
             if (rows->verticalHeaderItem(r)->text() == QStringLiteral("Bakiye"))
@@ -328,6 +349,12 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT kl_bakiye FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'P01'"))
                  .toInt(),
              0);
+    QCOMPARE(shownCarpan, QStringLiteral("1,125"));
+    QCOMPARE(shownIskCarpan, QStringLiteral("0,8755"));
+    const RowSet multipliers = data.dbSirket.query(
+        QStringLiteral("SELECT kl_carpan, kl_iskcarpan FROM tb_plasiyer WHERE plasiyer_giris_kodu = 'P01'"));
+    QCOMPARE(Money::fromVariant(multipliers.value(0, 0)), Money::parse(u"1.125"));
+    QCOMPARE(Money::fromVariant(multipliers.value(0, 1)), Money::parse(u"0.8755"));
 
     // F3 is the main window's: it clears the search from another page and
     // brings the search page back.

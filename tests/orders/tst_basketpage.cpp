@@ -129,11 +129,11 @@ void TestBasketPage::showsLinesAndTotals()
     QCOMPARE(p.total("edtSatirIsk"), QStringLiteral("1.596,12"));
     DataGrid *grid = p.page->grid();
     const int b = p.rowOf(QStringLiteral("OC1234"));
-    QCOMPARE(grid->model()->index(b, grid->columnIndex(QStringLiteral("grdv_spt_NetMaliyet"))).data().toString(),
+    QCOMPARE(grid->model()->index(b, grid->columnIndex(QStringLiteral("Grdv_Spt_NetFiyat"))).data().toString(),
              QStringLiteral("196,821"));
-    QCOMPARE(grid->model()->index(b, grid->columnIndex(QStringLiteral("grdv_spt_KdvliNetToplam"))).data().toString(),
+    QCOMPARE(grid->model()->index(b, grid->columnIndex(QStringLiteral("Grdv_Spt_KDVNetToplam"))).data().toString(),
              QStringLiteral("472,37"));
-    QCOMPARE(grid->footerText(QStringLiteral("grdv_spt_KdvliNetToplam")), QStringLiteral("3.193,37"));
+    QCOMPARE(grid->footerText(QStringLiteral("Grdv_Spt_KDVNetToplam")), QStringLiteral("3.193,37"));
 }
 
 void TestBasketPage::viewChoice()

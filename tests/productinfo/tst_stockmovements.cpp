@@ -83,6 +83,45 @@ private slots:
         QCOMPARE(Procedures::ap_GetStokHareket(db, code, 0, QStringLiteral("YOK"), std::nullopt).rowCount(), 0);
     }
 
+    // "Sat. İsk.1": the ERP keeps the first discount divided by 100000 with
+    // six decimals; the line shows it in percent again, whatever the rate.
+    void firstDiscount_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("percent");
+        for (const char *b : {"sqlite", "postgres"}) {
+            const QString backend = QLatin1String(b);
+            const struct
+            {
+                const char *stored;
+                const char *percent;
+            } rates[] = {{"0.000230", "23"},   {"0.000070", "7"},    {"0.000333", "33.3"}, {"0.000125", "12.5"},
+                         {"0.000200", "20"},   {"0.000005", "0.5"},  {"0.000999", "99.9"}, {"0.000455", "45.5"},
+                         {"0.000001", "0.1"},  {"0.000000", "0"},    {"0.001000", "100"}};
+            for (const auto &rate : rates)
+                QTest::addRow("%s %s %%", b, rate.percent) << backend << rate.stored << rate.percent;
+        }
+    }
+    void firstDiscount()
+    {
+        DERNOVA_STORE(store);
+        QFETCH(QString, stored);
+        QFETCH(QString, percent);
+        Database &db = store.db();
+        ProductInfoFixture::fill(db);
+        QCOMPARE(db.exec(QStringLiteral("UPDATE TBLSTHAR SET STHAR_SATISK = :rate WHERE FISNO = 'A0001'"),
+                         {{QStringLiteral("rate"), stored}}),
+                 1);
+        const RowSet all = Procedures::ap_GetStokHareket(db, QStringLiteral("0986452041"), 0,
+                                                         QStringLiteral("DERNOVA2024"), std::nullopt);
+        QCOMPARE(column(all, "FISNO").at(1), QStringLiteral("A0001"));
+        QCOMPARE(Money::fromVariant(all.value(1, QStringLiteral("STHAR_SATISK1"))), Money::parse(percent));
+        const RowSet own = Procedures::ap_GetCariStokHareket(db, QStringLiteral("0986452041"), QStringLiteral("120.01.001"),
+                                                             QStringLiteral("DERNOVA2024"), std::nullopt);
+        QCOMPARE(Money::fromVariant(own.value(0, QStringLiteral("STHAR_SATISK1"))), Money::parse(percent));
+    }
+
     void customerMovements_data()
     {
         QTest::addColumn<QString>("backend");

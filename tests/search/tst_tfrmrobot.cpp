@@ -28,6 +28,8 @@ private slots:
     void existingWordOpensItsEntry();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
+    void newEntryAfterViewingOne_data();
+    void newEntryAfterViewingOne();
 };
 
 namespace {
@@ -172,6 +174,59 @@ void TestTfrmRobot::deleteAsksFirst()
     QCOMPARE(entries(store.db()), yes ? 1 : 2);
     QCOMPARE(w.form->list()->rowSet().rowCount(), yes ? 1 : 2);
     QCOMPARE(RobotWords::byWord(store.db(), QStringLiteral("BALATA")).rowCount(), yes ? 0 : 1);
+}
+
+void TestTfrmRobot::newEntryAfterViewingOne_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("fromList");
+    for (const char *backend : {"sqlite", "postgres"}) {
+        QTest::addRow("%s: double-click in the list", backend) << QString::fromLatin1(backend) << true;
+        QTest::addRow("%s: its word typed", backend) << QString::fromLatin1(backend) << false;
+    }
+}
+
+// "Kayıt Ekle" after looking at an entry starts a new one: saving it leaves
+// the entry looked at as it was.
+void TestTfrmRobot::newEntryAfterViewingOne()
+{
+    QFETCH(bool, fromList);
+    DERNOVA_STORE(store);
+    Window w(store.db());
+    const qint64 balata = *RobotWords::save(store.db(), 0, QStringLiteral("BALATA"), QStringLiteral("BLATA"));
+    const qint64 filtre = *RobotWords::save(store.db(), 0, QStringLiteral("FILTRE"), QStringLiteral("FLTRE"));
+    w.form->reloadList();
+    if (fromList) {
+        QVERIFY(QTest::qWaitForWindowExposed(w.form));
+        DataGrid *list = w.form->list();
+        const QModelIndex cell = list->model()->index(1, 1);
+        QVERIFY(list->visualRect(cell).isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+    } else {
+        w.leaveCorrectWord(QStringLiteral("FILTRE"));
+    }
+    QCOMPARE(w.form->state(), TBaseForm::State::Browse);
+    QCOMPARE(w.form->record()->value(QStringLiteral("inckeyno")).toLongLong(), filtre);
+    QCOMPARE(w.form->correctWord()->text(), QStringLiteral("FILTRE"));
+    QCOMPARE(w.form->wrongWords()->text(), QStringLiteral("FLTRE"));
+
+    QTest::mouseClick(w.form->insertButton(), Qt::LeftButton);
+    QCOMPARE(w.form->state(), TBaseForm::State::Insert);
+    QVERIFY(w.form->correctWord()->text().isEmpty());
+    QVERIFY(w.form->wrongWords()->text().isEmpty());
+    w.leaveCorrectWord(QStringLiteral("amortisör"));
+    w.type(w.form->wrongWords(), QStringLiteral("AMORTİSOR AMRTİSÖR"));
+    QTest::mouseClick(w.form->saveButton(), Qt::LeftButton);
+
+    QCOMPARE(entries(store.db()), 3);
+    QCOMPARE(RobotWords::byKey(store.db(), filtre).value(0, QStringLiteral("d_kelime")).toString(), QStringLiteral("FILTRE"));
+    QCOMPARE(RobotWords::byKey(store.db(), filtre).value(0, QStringLiteral("y_kelime")).toString(), QStringLiteral("FLTRE"));
+    QCOMPARE(RobotWords::byKey(store.db(), balata).value(0, QStringLiteral("y_kelime")).toString(), QStringLiteral("BLATA"));
+    const RowSet added = RobotWords::byWord(store.db(), QStringLiteral("AMORTISOR"));
+    QCOMPARE(added.rowCount(), 1);
+    QCOMPARE(added.value(0, QStringLiteral("y_kelime")).toString(), QStringLiteral("AMORTISOR AMRTISOR"));
+    QCOMPARE(w.form->list()->rowSet().rowCount(), 3);
 }
 
 QTEST_MAIN(TestTfrmRobot)

@@ -99,14 +99,14 @@ QList<GridColumn> columns(bool salesman)
                        .caption = QStringLiteral("CEP %"), .width = 50, .format = rate, .visible = salesman};
     list << GridColumn{.name = QStringLiteral("grdv_spt_OzelFiyat"), .field = QStringLiteral("OZELFIYAT"),
                        .caption = QStringLiteral("Özel Fiyat"), .width = 80, .format = amount, .visible = false};
-    list << GridColumn{.name = QStringLiteral("grdv_spt_NetMaliyet"), .field = QStringLiteral("NETMALIYET"),
+    list << GridColumn{.name = QStringLiteral("Grdv_Spt_NetFiyat"), .field = QStringLiteral("NETMALIYET"),
                        .caption = QStringLiteral("Net Fiyat"), .width = 85, .format = unit};
-    list << GridColumn{.name = QStringLiteral("grdv_spt_KdvNetMaliyet"), .field = QStringLiteral("KDVNETMALIYET"),
+    list << GridColumn{.name = QStringLiteral("grdv_Spt_KDVNetFiyat"), .field = QStringLiteral("KDVNETMALIYET"),
                        .caption = QStringLiteral("KDV'li Net Fiyat"), .width = 95, .format = unit};
-    list << GridColumn{.name = QStringLiteral("grdv_spt_NetToplam"), .field = QStringLiteral("NETTOPLAM"),
+    list << GridColumn{.name = QStringLiteral("Grdv_Spt_NetToplam"), .field = QStringLiteral("NETTOPLAM"),
                        .caption = QStringLiteral("Net Toplam"), .width = 95, .format = amount,
                        .footer = GridColumn::FooterKind::Sum, .footerFormat = amount};
-    list << GridColumn{.name = QStringLiteral("grdv_spt_KdvliNetToplam"), .field = QStringLiteral("KDVLINETTOPLAM"),
+    list << GridColumn{.name = QStringLiteral("Grdv_Spt_KDVNetToplam"), .field = QStringLiteral("KDVLINETTOPLAM"),
                        .caption = QStringLiteral("KDV'li Net Toplam"), .width = 110, .format = amount,
                        .style = CellStyle{.bold = true}, .footer = GridColumn::FooterKind::Sum,
                        .footerFormat = amount};
@@ -130,9 +130,9 @@ void applyGridValues(DataGrid &grid, const GridValues &values, int stokDurum)
     set("grdv_spt_ListeFiat", "kl_liste_fiyati");
     for (int i = 0; i < 7; ++i)
         grid.setColumnVisible(QLatin1String(rateNames[i]), values.shows(QStringLiteral("kl_isk%1").arg(i + 1)));
-    set("grdv_spt_NetMaliyet", "kl_net_maliyet");
-    set("grdv_spt_KdvNetMaliyet", "kl_kdv_dahil_net_maliyet");
-    set("grdv_spt_KdvliNetToplam", "kl_kdv_dahil_net_maliyet");
+    set("Grdv_Spt_NetFiyat", "kl_net_maliyet");
+    set("grdv_Spt_KDVNetFiyat", "kl_kdv_dahil_net_maliyet");
+    set("Grdv_Spt_KDVNetToplam", "kl_kdv_dahil_net_maliyet");
     set("grdv_spt_UreticiKodu", "kl_ureticikodu");
     set("grdv_spt_RafKodu", "kl_rafkodu");
     SearchGrid::applyWarehouseColumns(grid, values, stokDurum, QStringLiteral("grdv_Spt_stokdurum"),

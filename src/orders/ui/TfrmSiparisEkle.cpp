@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,6 +46,11 @@ QString amountText(Money value)
 {
     return Format::number(value, QStringLiteral("0.00"));
 }
+
+// A stored amount with two decimals at least and all it has beyond them.
+const QString kStoredAmount = QStringLiteral("0.00##");
+// A stored quantity: whole, or with the decimals it has.
+const QString kStoredQuantity = QStringLiteral("0.####");
 
 } // namespace
 
@@ -281,17 +287,19 @@ void TfrmSiparisEkle::prepare()
         if (!caution.isEmpty())
             message(caution, 1);
     }
-    edtCepIskonto->setText(amountText(Money::fromDouble(i.CepIsk)));
+    showStored(edtCepIskonto, m_discount, Money::fromDouble(i.CepIsk), kStoredAmount);
+    m_discountText = edtCepIskonto->text();
     edtStokAdi->setText(i.StokAdi);
     edtNot->setText(i.SatirNot.left(Basket::MaxNote));
-    edtOzelFiyat->setText(amountText(i.OzelFiyat));
+    showStored(edtOzelFiyat, m_special, i.OzelFiyat, kStoredAmount);
     m_minimum = i.MinSiparis;
     m_koli = i.KoliAdedi;
     m_birim = i.Birim;
     edtMinSiparis->setText(QString::number(i.MinSiparis));
 
     // 6. Quantity, carton and picture link.
-    edtMiktar->setText(QString::number(m_setup.minimumAsQuantity ? qMax(0, i.MinSiparis) : 0));
+    showStored(edtMiktar, m_quantity, Money::fromInteger(m_setup.minimumAsQuantity ? qMax(0, i.MinSiparis) : 0),
+               kStoredQuantity);
     edtKoliAdedi->setText(QString::number(i.KoliAdedi));
     pnlKoli->setVisible(i.KoliAdedi > 1);
     lnkResim->setVisible(i.Image == 1 && bool(m_hooks.showPicture));
@@ -305,7 +313,7 @@ void TfrmSiparisEkle::prepare()
         lblBaslik->setText(QStringLiteral("Siparişi Güncelle"));
         btnSepeteEkle->setText(QStringLiteral("Sepeti Güncelle"));
         edtMiktar->setStyleSheet(QStringLiteral("QLineEdit, QLineEdit:focus { background: red; color: white; }"));
-        edtMiktar->setText(Format::number(Money::fromDouble(i.SiparisMiktar), QStringLiteral("0")));
+        showStored(edtMiktar, m_quantity, Money::fromDouble(i.SiparisMiktar), kStoredQuantity);
     }
 
     // 10. The pocket discount for salesmen and staff with the right.
@@ -318,35 +326,89 @@ void TfrmSiparisEkle::prepare()
         lblStokKodu->setText(QStringLiteral("Stok Kodu  : (") + QString::number(i.IskontoKisit) + u')');
 
     // 11. The price after the pocket discount; 8. focus on the quantity.
-    discountEdited();
+    const auto discount = storedOrTyped(edtCepIskonto, m_discount);
+    if (discount && *discount >= Money() && *discount <= Money::fromInteger(100))
+        edtFiyat->setText(amountText(OrderLineRules::priceForDiscount(m_info.NetFiat, *discount)));
+    m_priceText = edtFiyat->text();
     edtMiktar->setFocus();
     edtMiktar->selectAll();
 }
 
+void TfrmSiparisEkle::showStored(QLineEdit *edit, Shown &shown, Money value, const QString &pattern)
+{
+    edit->setText(Format::number(value, pattern));
+    shown = {edit->text(), value};
+}
+
+std::optional<Money> TfrmSiparisEkle::storedOrTyped(const QLineEdit *edit, const Shown &shown)
+{
+    if (edit->text() == shown.text)
+        return shown.value;
+    return Money::parseTyped(edit->text());
+}
+
 void TfrmSiparisEkle::discountEdited()
 {
-    const auto discount = Money::parseTyped(edtCepIskonto->text());
-    if (!discount)
-        return;
-    edtFiyat->setText(amountText(OrderLineRules::priceForDiscount(m_info.NetFiat, *discount)));
+    applyDiscount();
 }
 
 void TfrmSiparisEkle::priceEdited()
 {
+    applyPrice();
+}
+
+bool TfrmSiparisEkle::applyDiscount()
+{
+    if (edtCepIskonto->text() == m_discountText)
+        return true;
+    const auto discount = storedOrTyped(edtCepIskonto, m_discount);
+    if (!discount || *discount < Money() || *discount > Money::fromInteger(100))
+        return refuse(edtCepIskonto, QStringLiteral("İskonto 0 ile 100 arasında olmalı."));
+    edtFiyat->setText(amountText(OrderLineRules::priceForDiscount(m_info.NetFiat, *discount)));
+    m_priceText = edtFiyat->text();
+    m_discountText = edtCepIskonto->text();
+    return true;
+}
+
+bool TfrmSiparisEkle::applyPrice()
+{
+    if (edtFiyat->text() == m_priceText)
+        return true;
+    // Only a price between 0 and the net price gives a discount of 0-100; a
+    // number beyond the amounts the program holds is no price at all.
     const auto price = Money::parseTyped(edtFiyat->text());
-    if (!price)
-        return;
+    if (!price || *price < Money() || *price > m_info.NetFiat)
+        return refuse(edtFiyat, QStringLiteral("Fiyat 0 ile net fiyat (") + Format::number(m_info.NetFiat, kMoney)
+                                    + QStringLiteral(" TL) arasında olmalı."));
     edtCepIskonto->setText(amountText(OrderLineRules::discountForPrice(m_info.NetFiat, *price)));
+    m_discountText = edtCepIskonto->text();
+    m_priceText = edtFiyat->text();
+    return true;
+}
+
+bool TfrmSiparisEkle::refuse(QLineEdit *edit, const QString &text)
+{
+    // The message window takes the focus; the box must not refuse twice.
+    if (m_refusing)
+        return false;
+    m_refusing = true;
+    const auto done = qScopeGuard([this] { m_refusing = false; });
+    message(text, 1);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 BasketLine TfrmSiparisEkle::line() const
 {
     BasketLine l = m_setup.writer;
     l.stokKodu = m_info.StokKodu;
-    l.miktar = Money::fromInteger(OrderLineRules::parseQuantity(edtMiktar->text()).value_or(0));
-    l.cepIsk = Money::parseTyped(edtCepIskonto->text()).value_or(Money());
+    l.miktar = edtMiktar->text() == m_quantity.text
+        ? m_quantity.value
+        : Money::fromInteger(OrderLineRules::parseQuantity(edtMiktar->text()).value_or(0));
+    l.cepIsk = storedOrTyped(edtCepIskonto, m_discount).value_or(Money());
     l.spNot = edtNot->text().left(Basket::MaxNote);
-    l.ozelFiyat = Money::parseTyped(edtOzelFiyat->text()).value_or(Money());
+    l.ozelFiyat = storedOrTyped(edtOzelFiyat, m_special).value_or(Money());
     return l;
 }
 
@@ -355,27 +417,36 @@ bool TfrmSiparisEkle::tryAccept()
     btnSepeteEkle->setEnabled(false);
     const auto enable = qScopeGuard([this] { btnSepeteEkle->setEnabled(true); });
 
-    const QString typed = edtMiktar->text().trimmed();
-    const auto quantity = OrderLineRules::parseQuantity(typed);
-    if (!quantity) {
-        edtMiktar->setFocus();
-        // An empty or zero quantity keeps the dialog open without a word;
-        // anything else that is no quantity gets told.
-        if (!typed.isEmpty() && typed.count(u'0') + typed.count(u'.') != typed.size())
-            message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
-        return false;
+    // A basket row's quantity the user left as it was shown is kept as it
+    // is; a typed one is checked.
+    const bool quantityKept = !m_info.Yeni && edtMiktar->text() == m_quantity.text && m_quantity.value > Money();
+    qint64 q = 0;
+    if (!quantityKept) {
+        const QString typed = edtMiktar->text().trimmed();
+        const auto quantity = OrderLineRules::parseQuantity(typed);
+        if (!quantity) {
+            edtMiktar->setFocus();
+            // An empty or zero quantity keeps the dialog open without a word;
+            // anything else that is no quantity gets told.
+            if (!typed.isEmpty() && typed.count(u'0') + typed.count(u'.') != typed.size())
+                message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
+            return false;
+        }
+        q = *quantity;
+        if (q <= 0) {
+            edtMiktar->setFocus();
+            return false;
+        }
+        if (!OrderLineRules::isMultipleOfMinimum(q, m_minimum)) {
+            edtMiktar->setFocus();
+            message(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), 1);
+            return false;
+        }
     }
-    const qint64 q = *quantity;
-    if (q <= 0) {
-        edtMiktar->setFocus();
+    // A price or discount typed and not yet applied is applied now.
+    if (!applyPrice() || !applyDiscount())
         return false;
-    }
-    if (!OrderLineRules::isMultipleOfMinimum(q, m_minimum)) {
-        edtMiktar->setFocus();
-        message(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), 1);
-        return false;
-    }
-    const auto discount = Money::parseTyped(edtCepIskonto->text());
+    const auto discount = storedOrTyped(edtCepIskonto, m_discount);
     const QString discountProblem = discount ? OrderLineRules::discountProblem(*discount, m_info.IskontoKisit,
                                                                                m_setup.discountRestricted)
                                              : QStringLiteral("İskonto 0 ile 100 arasında olmalı.");
@@ -384,25 +455,29 @@ bool TfrmSiparisEkle::tryAccept()
         message(discountProblem, 1);
         return false;
     }
-    const auto special = Money::parseTyped(edtOzelFiyat->text());
+    const auto special = storedOrTyped(edtOzelFiyat, m_special);
     if (!special || *special < Money()) {
         edtOzelFiyat->setFocus();
         message(QStringLiteral("Özel fiyat geçerli bir tutar olmalı."), 1);
         return false;
     }
 
-    qint64 stored = q;
-    if (OrderLineRules::proposesCarton(q, m_koli)
-        && question(QStringLiteral("Ürünün Kolisi ") + QString::number(m_koli) + u' ' + m_birim
-                    + QStringLiteral(" Koliye tamamlamak istermisiniz.."))) {
-        stored = OrderLineRules::fullCartons(q, m_koli);
-    }
-    if (stored > OrderLineRules::MaxQuantity) {
-        message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
-        return false;
+    Money stored = m_quantity.value;
+    if (!quantityKept) {
+        qint64 units = q;
+        if (OrderLineRules::proposesCarton(q, m_koli)
+            && question(QStringLiteral("Ürünün Kolisi ") + QString::number(m_koli) + u' ' + m_birim
+                        + QStringLiteral(" Koliye tamamlamak istermisiniz.."))) {
+            units = OrderLineRules::fullCartons(q, m_koli);
+        }
+        if (units > OrderLineRules::MaxQuantity) {
+            message(QStringLiteral("Miktar 1 ile 1.000.000 arasında bir tam sayı olmalı."), 1);
+            return false;
+        }
+        stored = Money::fromInteger(units);
     }
     BasketLine l = line();
-    l.miktar = Money::fromInteger(stored);
+    l.miktar = stored;
     l.cepIsk = *discount;
     l.ozelFiyat = *special;
     if (m_hooks.save)
@@ -425,6 +500,15 @@ bool TfrmSiparisEkle::question(const QString &text)
 
 bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the discount or price box applies it first; a refused value
+    // keeps the dialog open instead of reaching the default button.
+    if ((watched == edtCepIskonto || watched == edtFiyat) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!(watched == edtFiyat ? applyPrice() : applyDiscount()))
+                return true;
+        }
+    }
     if (watched == pnlUst) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - frameGeometry().topLeft();

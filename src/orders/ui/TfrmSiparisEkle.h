@@ -70,12 +70,15 @@ public:
     // The close query of "Sepete Ekle": true when the line was written.
     bool tryAccept();
 
-    // The pocket-discount and price coupling (on leaving either box).
+    // The pocket-discount and price coupling (on leaving either box).  A
+    // discount outside 0-100 or a price outside 0 to the net price is refused
+    // with a message before anything is worked out from it.
     void discountEdited();
     void priceEdited();
 
     // The line the dialog would write now (quantity as typed, 0 when it is
-    // not a quantity).
+    // not a quantity).  A box the user left as it was shown keeps the basket
+    // row's value with all its decimals.
     BasketLine line() const;
 
 protected:
@@ -83,8 +86,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a box showed when the dialog was prepared, and the value behind it.
+    struct Shown
+    {
+        QString text;
+        Money value;
+    };
+
     void message(const QString &text, int kind);
     bool question(const QString &text);
+    // Shows a stored value in a box and remembers both.
+    void showStored(QLineEdit *edit, Shown &shown, Money value, const QString &pattern);
+    // The value of a box: the stored one while the box shows what it showed,
+    // else the typed one (empty when it is no number).
+    static std::optional<Money> storedOrTyped(const QLineEdit *edit, const Shown &shown);
+    // The coupling of the two boxes; false (told, the box focused) when the
+    // typed value is out of range.
+    bool applyDiscount();
+    bool applyPrice();
+    bool refuse(QLineEdit *edit, const QString &text);
     QComboBox *statusBox(const QString &name);
     void selectStatus(QComboBox *box, const QString &code);
 
@@ -96,6 +116,12 @@ private:
     QString m_birim;
     int m_minimum = 1;
     QPoint m_dragStart;
+    Shown m_quantity;
+    Shown m_discount;
+    Shown m_special;
+    QString m_priceText;    // "Fiyat" as last worked out from the discount
+    QString m_discountText; // the discount as last applied
+    bool m_refusing = false;
 
     QWidget *pnlUst;
     QLabel *lblBaslik;

@@ -16,7 +16,9 @@
 
 namespace {
 
-const QString kMultiplier = QStringLiteral(",0.00;-,0.00");
+// Two decimals at least, as many as the store keeps when there are more:
+// 1.125 shows as "1,125", not as a rounded "1,13".
+const QString kMultiplier = QStringLiteral(",0.00##;-,0.00##");
 
 
 } // namespace
@@ -103,6 +105,8 @@ TfrmKolonAyar::TfrmKolonAyar(const GridValues &loaded, const QStringList &discou
         edtCarpan->setText(Format::number(loaded.kl_carpan, kMultiplier));
         edtIskCarpan->setText(Format::number(loaded.kl_iskcarpan, kMultiplier));
     }
+    m_shownCarpan = edtCarpan->text();
+    m_shownIskCarpan = edtIskCarpan->text();
     form->addRow(QStringLiteral("Başlık Adı"), edtBaslik);
     form->addRow(QStringLiteral("Çarpan"), edtCarpan);
     form->addRow(QStringLiteral("İsk. Çarpan"), edtIskCarpan);
@@ -129,8 +133,12 @@ bool TfrmKolonAyar::values(GridValues &out)
 {
     out = m_loaded;
     out.kl_baslik = edtBaslik->text();
-    const auto carpan = Money::parseTyped(edtCarpan->text());
-    const auto iskCarpan = Money::parseTyped(edtIskCarpan->text());
+    // A multiplier the user did not touch stays as it was loaded.
+    const auto typed = [](const QLineEdit *edit, const QString &shown, Money loaded) {
+        return edit->text() == shown ? std::optional(loaded) : Money::parseTyped(edit->text());
+    };
+    const auto carpan = typed(edtCarpan, m_shownCarpan, m_loaded.kl_carpan);
+    const auto iskCarpan = typed(edtIskCarpan, m_shownIskCarpan, m_loaded.kl_iskcarpan);
     const Money largest = *Money::parse(u"99999.9999");
     if (!carpan || !iskCarpan || *carpan < Money() || *iskCarpan < Money() || *carpan > largest || *iskCarpan > largest) {
         message(QStringLiteral("Çarpan 0 ile 99.999,9999 arasında bir sayı olmalı."), 1);

@@ -46,6 +46,8 @@ private:
     GridValues m_loaded;
     Hooks m_hooks;
     QStringList m_switches; // switch of each row
+    QString m_shownCarpan;   // the multipliers as the boxes first showed them
+    QString m_shownIskCarpan;
     QTableWidget *grdAyarlar;
     QLineEdit *edtBaslik;
     QLineEdit *edtCarpan;

@@ -48,13 +48,17 @@ TfrmRobot::TfrmRobot(Database &db, QWidget *parent)
 
     RecordQuery::Hooks hooks;
     hooks.read = [this] { return RobotWords::byKey(m_db, m_key); };
-    hooks.write = [this](RowSet::Row &values, bool) {
+    hooks.write = [this](RowSet::Row &values, bool inserting) {
         // Both fields are needed, and the record's wrong spellings too.
         const int y = qryKayit->rows().columnIndex(QStringLiteral("y_kelime"));
         if (edtDogru->text().trimmed().isEmpty() || edtYanlis->text().trimmed().isEmpty() || y < 0
             || values.value(y).isNull())
             return false;
-        const std::optional<qint64> key = RobotWords::save(m_db, m_key, edtDogru->text(), edtYanlis->text());
+        // A new entry has no key yet, whatever entry was looked at before; an
+        // edited one keeps its own.
+        const int k = qryKayit->rows().columnIndex(QStringLiteral("inckeyno"));
+        const qint64 own = inserting || k < 0 ? 0 : values.value(k).toLongLong();
+        const std::optional<qint64> key = RobotWords::save(m_db, own, edtDogru->text(), edtYanlis->text());
         if (!key)
             return false;
         m_key = *key;
@@ -168,6 +172,17 @@ void TfrmRobot::afterWrite()
     edtDogru->clear();
     reloadList();
     loadEntry(0);
+}
+
+// "Kayıt Ekle": a new entry starts with an empty correct word, not with the
+// word of the entry looked at before.
+void TfrmRobot::insertRecord()
+{
+    TBaseForm::insertRecord();
+    if (qryKayit->state() != RecordQuery::State::Insert)
+        return;
+    edtDogru->clear();
+    edtDogru->setFocus();
 }
 
 void TfrmRobot::postRecord()

@@ -39,6 +39,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void insertRecord() override;
     void postRecord() override;
     void cancelRecord() override;
     void deleteRecord() override;

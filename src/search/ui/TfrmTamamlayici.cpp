@@ -242,11 +242,14 @@ void TfrmTamamlayici::deleteLine()
 void TfrmTamamlayici::chooseGroup()
 {
     const QString key = RehberCreate(m_db, TRehberListType::rbTamamlayici, {}, this);
-    if (key.isEmpty())
+    bool isKey = false;
+    const qint64 id = key.trimmed().toLongLong(&isKey);
+    if (!isKey)
         return;
+    // The group with exactly that key: group 1 is not group 10 or 21.
     const RowSet &rows = m_groups->rows();
     for (int r = 0; r < rows.rowCount(); ++r) {
-        if (rows.value(r, QStringLiteral("TAMAMLAYICI_ID")).toString().contains(key, Qt::CaseInsensitive)) {
+        if (rows.value(r, QStringLiteral("TAMAMLAYICI_ID")).toLongLong() == id) {
             m_groups->setCurrentRow(r);
             return;
         }
