@@ -226,7 +226,7 @@ void ProgramWiring::readServerSettings()
     context.posMessage = m_user.PosMessage;
     context.ozelFiyat = m_user.IsOzelFiyat;
     setCurrentSettingsEffects(settingsEffects(p->server(), m_user.KullaniciTipi, m_user.isSalesman(), context));
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ReadPart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::ReadPart);
     if (m_messaging)
         m_messaging->loadRepresentative();
 }
@@ -407,7 +407,7 @@ void ProgramWiring::preparePages()
         m_pos->setPlaySound(&NotificationSound::play);
     }
     applyGridValues();
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::PagePart);
 }
 
 void ProgramWiring::prepareSearchPage()
@@ -553,7 +553,7 @@ void ProgramWiring::showSearchPage()
 
 void ProgramWiring::finishPages()
 {
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::ClientPart);
     if (m_pos)
         m_pos->DigerSanalPos();
     if (m_aging) {
