@@ -497,6 +497,10 @@ void ProgramWiring::prepareBasketPage()
         if (m_pos)
             m_pos->openPayment(address, external);
     };
+    hooks.showEquivalents = [this](const QString &muadilKod) {
+        if (m_productInfo && m_basket && m_basket->page())
+            m_productInfo->basketEquivalents(muadilKod, *m_basket->page()->grid());
+    };
     m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
     m_basket->install(m_searchPage);
     if (const TProperties *p = m_window.properties()) {
