@@ -442,7 +442,7 @@ void TestFinancePage::otherPagesLoad()
     DataGrid *papers = page.grid(QStringLiteral("grdEvrakView"));
     QCOMPARE(papers->model()->rowCount(), 2);
     QCOMPARE(papers->footerText(QStringLiteral("grdEvrakViewTutar")), QStringLiteral("1.250,50"));
-    QVERIFY(!papers->isColumnVisible(QStringLiteral("grdEvrakViewCiroIsim")));
+    QVERIFY(!papers->isColumnVisible(QStringLiteral("grdEvrakViewCiroAdi")));
 
     QTest::mouseClick(page.button(QStringLiteral("BtnPuan")), Qt::LeftButton);
     DataGrid *points = page.grid(QStringLiteral("cxGridDBTableView7"));

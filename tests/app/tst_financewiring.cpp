@@ -41,7 +41,6 @@ class TestFinanceWiring : public QObject
             wiring->install();
             wiring->setPrintHandler([this](const Report &r) { printed << r; });
             wiring->setAgingHandler([this] { ++agingRuns; });
-            wiring->setPreviousYearHandler([this] { ++previousYearRuns; });
             window.addPage(QStringLiteral("tabArama"), new QWidget);
             window.showPage(QStringLiteral("tabArama"));
             window.show();
@@ -121,6 +120,11 @@ void TestFinanceWiring::agingAndPreviousYearReachTheirHandlers()
     QCOMPARE(!w.button("btnYaslandirma")->isHidden(), right);
     w.button("btnYaslandirma")->click();
     QCOMPARE(w.agingRuns, right ? 1 : 0);
+    // "Önceki Sene " shows once there is a report behind it.
+    QVERIFY(w.button("btnOncekiSene")->isHidden());
+    QCOMPARE(w.wiring->unsetHooks(), QStringList());
+    w.wiring->setPreviousYearHandler([&w] { ++w.previousYearRuns; });
+    QVERIFY(!w.button("btnOncekiSene")->isHidden());
     QCOMPARE(w.button("btnOncekiSene")->text(), QStringLiteral("Önceki Sene "));
     w.button("btnOncekiSene")->click();
     QCOMPARE(w.previousYearRuns, 1);

@@ -1,6 +1,7 @@
 #include "common/ui/DataGrid.h"
 #include "config/SettingsEffects.h"
 #include "config/ui/ApplySettingsEffects.h"
+#include "config/ui/SettingsEffectsApplier.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -168,6 +169,7 @@ private slots:
     void partsApplySeparately();
     void everyKindOfObject();
     void laterPageHonoursTheEffects();
+    void applierKeepsPartsForLaterPages();
 };
 
 void TestApplySettingsEffects::userTypes_data()
@@ -423,6 +425,45 @@ void TestApplySettingsEffects::laterPageHonoursTheEffects()
     // Follows the search grid's balance column, found through the window.
     QVERIFY(!grid->isColumnVisible(QStringLiteral("Grdv_Spt_Bakiye1")));
     setCurrentSettingsEffects(SettingsEffects());
+}
+
+// The applier gives a page added after a part that part, and reports the
+// names that neither the window nor a later page answered to.
+void TestApplySettingsEffects::applierKeepsPartsForLaterPages()
+{
+    Window w;
+    SettingsEffects e;
+    e.readChanges << UiChange::visible(QStringLiteral("grdEvrakViewCiroAdi"), true)
+                  << UiChange::caption(QStringLiteral("lblYok"), QStringLiteral("x"));
+    e.pageChanges << UiChange::caption(QStringLiteral("lblGenel1"), QStringLiteral("Genel 1"));
+    SettingsEffectsApplier applier;
+    applier.apply(&w.main, e, SettingsEffects::ReadPart);
+    QCOMPARE(applier.unmatched(), (QStringList{QStringLiteral("grdEvrakViewCiroAdi"), QStringLiteral("lblYok")}));
+
+    // The finance page comes later, with the column hidden by default.
+    auto *finance = new QWidget;
+    auto *papers = new DataGrid(finance);
+    papers->setColumns({{.name = QStringLiteral("grdEvrakViewCiroAdi"), .caption = QStringLiteral("Ciro Edilen"),
+                         .width = 40, .visible = false}});
+    auto *lblGenel1 = new QLabel(finance);
+    lblGenel1->setObjectName(QStringLiteral("lblGenel1"));
+    w.pgcWorkArea->addTab(finance, QStringLiteral("Finans"));
+    applier.pageAdded(finance);
+    QVERIFY(papers->isColumnVisible(QStringLiteral("grdEvrakViewCiroAdi")));
+    QCOMPARE(lblGenel1->text(), QString()); // the page part comes later
+    QCOMPARE(applier.unmatched(), QStringList{QStringLiteral("lblYok")});
+
+    applier.apply(&w.main, e, SettingsEffects::PagePart);
+    QCOMPARE(lblGenel1->text(), QStringLiteral("Genel 1"));
+    QCOMPARE(applier.appliedParts(), SettingsEffects::ReadPart | SettingsEffects::PagePart);
+
+    // A control that joins the window without being added as a page gets its
+    // change with the next part.
+    auto *lblYok = new QLabel(w.pnlMusteriAdi);
+    lblYok->setObjectName(QStringLiteral("lblYok"));
+    applier.apply(&w.main, e, SettingsEffects::ClientPart);
+    QCOMPARE(lblYok->text(), QStringLiteral("x"));
+    QCOMPARE(applier.unmatched(), QStringList());
 }
 
 QTEST_MAIN(TestApplySettingsEffects)

@@ -139,6 +139,8 @@ private slots:
     void failsCleanly();
     void writesIni_data();
     void writesIni();
+    void writesEBelgePortal_data();
+    void writesEBelgePortal();
     void setsPasswords_data();
     void setsPasswords();
 };
@@ -545,6 +547,52 @@ void TestAdmin::writesIni()
     QCOMPARE(value("Program", "ProgramKey"), storedKey);
     QCOMPARE(deciphered("Connect", "DataBase"), database);
     QCOMPARE(value("Kurulum", "GirisTuru"), QStringLiteral("1"));
+}
+
+void TestAdmin::writesEBelgePortal_data()
+{
+    QTest::addColumn<QStringList>("portal"); // the option and its value, or nothing
+    QTest::addColumn<QString>("stored");     // PortalAdres afterwards; empty: removed
+    QTest::addColumn<QString>("message");    // part of the error line when refused
+
+    const QString before = QStringLiteral("https://eski.dernova.test");
+    const QString option = QStringLiteral("--ebelge-portal");
+    QTest::newRow("https") << QStringList{option, QStringLiteral(" https://ebelge.dernova.test/ ")}
+                           << QStringLiteral("https://ebelge.dernova.test/") << QString();
+    QTest::newRow("http") << QStringList{option, QStringLiteral("http://10.0.0.7:8080")}
+                          << QStringLiteral("http://10.0.0.7:8080") << QString();
+    QTest::newRow("empty removes it") << QStringList{option, QString()} << QString() << QString();
+    QTest::newRow("not given keeps it") << QStringList{} << before << QString();
+    QTest::newRow("no scheme") << QStringList{option, QStringLiteral("ebelge.dernova.test")} << before
+                               << QStringLiteral("http:// or https://");
+    QTest::newRow("other scheme") << QStringList{option, QStringLiteral("ftp://ebelge.dernova.test")} << before
+                                  << QStringLiteral("http:// or https://");
+}
+
+// The e-document portal's address goes into [EBelge] PortalAdres, where the
+// program reads it.
+void TestAdmin::writesEBelgePortal()
+{
+    QFETCH(QStringList, portal);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    const QString folder = m_dir.filePath(QStringLiteral("portal"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString ini = QDir(folder).filePath(QStringLiteral("Ayarlar.ini"));
+    QFile::remove(ini);
+    const QStringList base = {QStringLiteral("write-ini"), QStringLiteral("--ini"), ini, QStringLiteral("--sqlite"),
+                              QDir(folder).filePath(QStringLiteral("store.db"))};
+    Result r = runAdmin(base + QStringList{QStringLiteral("--ebelge-portal"), QStringLiteral("https://eski.dernova.test")});
+    QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
+
+    r = runAdmin(base + portal);
+    if (message.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
+    } else {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+    QCOMPARE(IniOku(ini, QStringLiteral("EBelge"), QStringLiteral("PortalAdres"), QString()), stored);
 }
 
 void TestAdmin::setsPasswords_data()

@@ -35,6 +35,7 @@ const QString kIni = QStringLiteral("ini");
 const QString kHostLocal = QStringLiteral("pg-host-local");
 const QString kLoginKind = QStringLiteral("login-kind");
 const QString kTerminal = QStringLiteral("terminal");
+const QString kEBelgePortal = QStringLiteral("ebelge-portal");
 const QString kCustomer = QStringLiteral("customer");
 const QString kSalesman = QStringLiteral("salesman");
 const QString kErpUser = QStringLiteral("erp-user");
@@ -79,7 +80,8 @@ const char kDescription[] =
     "  write-ini  Write Ayarlar.ini (--ini PATH) for a store: connection (PostgreSQL also\n"
     "             --pg-host-local, the address of the \"Local\" sign-in), program key (from\n"
     "             DERNOVA_PROGRAM_KEY, else the file's, else a new one), mail password (from\n"
-    "             DERNOVA_EMAIL_PASS), --login-kind 0|1, --terminal N.\n"
+    "             DERNOVA_EMAIL_PASS), --login-kind 0|1, --terminal N, --ebelge-portal URL\n"
+    "             (the e-document portal's http(s) address; an empty one removes it).\n"
     "  users      Set a password read from an environment variable:\n"
     "             --customer CODE --terminal N --password-env VAR, --salesman CODE --password-env VAR,\n"
     "             or --erp-user NAME --password-env VAR (the ERP user the transfer of orders signs in as).";
@@ -117,6 +119,9 @@ void AdminTool::defineOptions()
     m_parser.addOption({kTerminal, QStringLiteral("write-ini: this workstation's terminal number (default 1); "
                                                   "users: the customer's terminal (1-12)."),
                         QStringLiteral("number")});
+    m_parser.addOption({kEBelgePortal, QStringLiteral("write-ini: base address of the e-document portal, "
+                                                      "http:// or https:// ([EBelge] PortalAdres); empty removes it."),
+                        QStringLiteral("url")});
     m_parser.addOption({kCustomer, QStringLiteral("users: customer code."), QStringLiteral("code")});
     m_parser.addOption({kSalesman, QStringLiteral("users: salesman sign-in code."), QStringLiteral("code")});
     m_parser.addOption({kErpUser, QStringLiteral("users: ERP user name (added when new)."), QStringLiteral("name")});
@@ -293,6 +298,8 @@ void AdminTool::writeIni()
     values.emailPassword = qEnvironmentVariable(IniWriter::EmailPasswordVariable);
     values.loginKind = int(number(kLoginKind, 0, 1, 1));
     values.terminal = int(number(kTerminal, 1, 999999, 1));
+    if (m_parser.isSet(kEBelgePortal))
+        values.eBelgePortal = m_parser.value(kEBelgePortal).trimmed();
     IniWriter writer(m_parser.value(kIni).trimmed());
     writer.write(values);
     out() << "Wrote " << QDir::toNativeSeparators(QFileInfo(m_parser.value(kIni).trimmed()).absoluteFilePath()) << " for "

@@ -1,6 +1,8 @@
 #include "IniWriter.h"
 #include "AdminError.h"
 
+#include "account/EBelgeLink.h"
+
 #include "common/Cipher.h"
 #include "common/Digest.h"
 #include "common/Encoding.h"
@@ -49,6 +51,9 @@ void IniWriter::write(const Values &values)
         throw AdminError(QStringLiteral("the sign-in kind must be 0 (salesman or staff) or 1 (customer)"));
     if (values.terminal < 1)
         throw AdminError(QStringLiteral("the terminal number must be a positive whole number"));
+    if (values.eBelgePortal && !values.eBelgePortal->trimmed().isEmpty()
+        && !isEBelgePortalAddress(*values.eBelgePortal))
+        throw AdminError(QStringLiteral("the e-document portal address must be an http:// or https:// address with a host"));
 
     const QString key = programKey();
     if (key.isEmpty())
@@ -85,4 +90,6 @@ void IniWriter::write(const Values &values)
     put(SettingsKeys::Program, SettingsKeys::EmailPass, encipher(values.emailPassword));
     put(SettingsKeys::Kurulum, SettingsKeys::GirisTuru, QString::number(values.loginKind));
     put(SettingsKeys::Kurulum, SettingsKeys::TerminalNo, QString::number(values.terminal));
+    if (values.eBelgePortal)
+        put(SettingsKeys::EBelge, SettingsKeys::EBelgePortal, values.eBelgePortal->trimmed());
 }

@@ -4,12 +4,15 @@
 
 #include <QString>
 
+#include <optional>
+
 // Writes the connection and installation values of Ayarlar.ini:
 //   [Connect]  Driver (plain), Host, Host_Local, Port, DataBase, UserName,
 //              Password (enciphered; for SQLite only DataBase, relative to the
 //              ini's folder when the store lies inside it)
 //   [Program]  ProgramKey (6-bit text encoding), EmailPass (enciphered)
 //   [Kurulum]  GirisTuru (0 salesman or staff, 1 customer), TerminalNo
+//   [EBelge]   PortalAdres (plain), only when a portal address is given
 // Other keys of an existing file are kept.
 class IniWriter
 {
@@ -25,6 +28,9 @@ public:
         QString emailPassword;
         int loginKind = 1;
         int terminal = 1;
+        // The e-document portal's base address, an http(s) address; empty
+        // removes it; not given keeps the file's.
+        std::optional<QString> eBelgePortal;
     };
 
     explicit IniWriter(const QString &iniPath);

@@ -8,6 +8,7 @@
 #include "common/BusyIndicator.h"
 #include "common/Format.h"
 #include "common/ui/DataGrid.h"
+#include "common/ui/TfrmUyari.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -99,7 +100,7 @@ void FinancePage::build()
         {.name = "grdEvrakViewEvrakBilgi", .field = "EVRAK_BILGI", .caption = "Bankası / Düzenlendiği Yer", .width = 180},
         {.name = "grdEvrakViewCiroTarih", .field = "CIRO_TARIH", .caption = "Ciro Tarihi", .width = 85, .format = kDate,
          .visible = false},
-        {.name = "grdEvrakViewCiroIsim", .field = "CIRO_ISIM", .caption = "Ciro Edilen", .width = 140, .visible = false},
+        {.name = "grdEvrakViewCiroAdi", .field = "CIRO_ISIM", .caption = "Ciro Edilen", .width = 140, .visible = false},
         {.name = "grdEvrakViewSeriNo", .field = "SERINO", .caption = "Seri No", .width = 80},
     });
     btnEvrakGetir = makeButton(QStringLiteral("btnEvrakGetir"), QStringLiteral("Getir"), nullptr);
@@ -268,6 +269,7 @@ void FinancePage::applyVisibility()
     pgcFinans->setTabVisible(pgcFinans->indexOf(tabPuan), m_settings.puanAktif);
     pgcFinans->setTabVisible(pgcFinans->indexOf(tabYaslandirma), pgcFinans->currentWidget() == tabYaslandirma);
     btnYaslandirma->setVisible(m_settings.yaslandirmaGorme);
+    btnOncekiSene->setVisible(m_settings.previousYear);
     pnlAylikCari->setVisible(m_settings.aylikBorcGoster);
 }
 
@@ -422,9 +424,12 @@ void FinancePage::movementDoubleClicked(int row, int column)
     case MovementAction::None:
         return;
     case MovementAction::EDocument: {
-        const QUrl url = eBelgeUrl(m_settings.eBelgePortal, m_settings.musteriId, action.uuid, action.tip);
-        if (url.isEmpty())
+        const QString problem = eBelgePortalProblem(m_settings.eBelgePortal);
+        if (!problem.isEmpty()) {
+            message(problem, 1);
             return;
+        }
+        const QUrl url = eBelgeUrl(m_settings.eBelgePortal, m_settings.musteriId, action.uuid, action.tip);
         if (m_hooks.openUrl)
             m_hooks.openUrl(url);
         else
@@ -437,6 +442,14 @@ void FinancePage::movementDoubleClicked(int row, int column)
         return;
     }
     }
+}
+
+void FinancePage::message(const QString &text, int kind)
+{
+    if (m_hooks.message)
+        m_hooks.message(text, kind);
+    else
+        MesajGoster(text, kind);
 }
 
 void FinancePage::openInvoice(const InvoiceRequest &request)

@@ -42,6 +42,7 @@ struct FinanceSettings
     QString eBelgePortal;          // base address of the e-document portal
     QString musteriId;             // the edition's identifier at the portal
     QString firmaUnvan;            // the distributor's title on the prints
+    bool previousYear = false;     // "Önceki Sene " has a report to show
 };
 
 // The finance page tabFinans: the page control pgcFinans with the movements
@@ -144,6 +145,7 @@ private:
     void tabCariHareketShow();
     void setTotals(const Money &borc, const Money &alacak);
     void applyVisibility();
+    void message(const QString &text, int kind);
     FinanceUser user() const;
 
     Database &m_db;

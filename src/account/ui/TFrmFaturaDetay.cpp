@@ -260,9 +260,15 @@ void TFrmFaturaDetay::fetchEDocument()
     const EBelgeBilgi info = Procedures::ap_eBelgeBilgi(m_db, FaturaNo, CariKodu);
     if (!info.found)
         return;
-    const QUrl url = eBelgeUrl(m_hooks.eBelgePortal, m_hooks.musteriId, info.uuid, info.tip);
-    if (url.isEmpty())
+    const QString problem = eBelgePortalProblem(m_hooks.eBelgePortal);
+    if (!problem.isEmpty()) {
+        if (m_hooks.message)
+            m_hooks.message(problem, 1);
+        else
+            MesajGoster(problem, 1);
         return;
+    }
+    const QUrl url = eBelgeUrl(m_hooks.eBelgePortal, m_hooks.musteriId, info.uuid, info.tip);
     if (m_hooks.openUrl)
         m_hooks.openUrl(url);
     else

@@ -67,6 +67,7 @@ void BasketWiring::install(SearchPage *searchPage)
     h.salesman = [this] { return m_user.isSalesman(); };
     h.changeQuantity = [this](const QString &code) { SiparisEkle(code, QStringLiteral("sepet")); };
     h.showPicture = [this](const QString &code, const QString &name) { showPictures(code, name); };
+    h.showEquivalents = m_hooks.showEquivalents;
     h.sendOrder = [this] {
         if (m_orderSend)
             m_orderSend->run();

@@ -43,6 +43,9 @@ public:
         // browser when `external`.
         std::function<void()> showPaymentPage;
         std::function<void(const QUrl &address, bool external)> openPayment;
+        // The double-click on "M": the equivalents window of a group, with
+        // the basket grid's stock columns.
+        std::function<void(const QString &muadilKod)> showEquivalents;
     };
 
     BasketWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks);

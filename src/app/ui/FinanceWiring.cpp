@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 FinanceWiring::FinanceWiring(TfrmListeMain &window, Database &db, TProgramUser &user, const TerminalRights &rights)
     : QObject(&window)
@@ -76,7 +77,27 @@ FinanceSettings FinanceWiring::currentSettings() const
         s.musteriId = p->MusteriID();
         s.firmaUnvan = p->FirmaUnvan();
     }
+    s.previousYear = bool(m_previousYear);
     return s;
+}
+
+QStringList FinanceWiring::unsetHooks() const
+{
+    QStringList unset;
+    if (!m_page)
+        return unset;
+    if (!m_page->button(QStringLiteral("btnYaslandirma"))->isHidden() && !m_aging)
+        unset << QStringLiteral("aging");
+    if (!m_page->button(QStringLiteral("btnOncekiSene"))->isHidden() && !m_previousYear)
+        unset << QStringLiteral("previousYear");
+    return unset;
+}
+
+void FinanceWiring::setPreviousYearHandler(std::function<void()> handler)
+{
+    m_previousYear = std::move(handler);
+    if (m_page)
+        m_page->setSettings(currentSettings());
 }
 
 void FinanceWiring::showFinance()

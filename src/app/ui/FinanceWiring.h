@@ -49,13 +49,18 @@ public:
     void setAgingPage(QWidget *page);
     void showAgingPage();
     void setAgingHandler(std::function<void()> handler) { m_aging = std::move(handler); }
-    // What "Önceki Sene " runs (the previous year's statement).
-    void setPreviousYearHandler(std::function<void()> handler) { m_previousYear = std::move(handler); }
+    // What "Önceki Sene " runs (the previous year's statement); the button
+    // shows only while there is one.
+    void setPreviousYearHandler(std::function<void()> handler);
     // Where printReport sends a report instead of the preview (scripted runs, tests).
     void setPrintHandler(std::function<void(const Report &)> handler) { m_print = std::move(handler); }
 
     // The settings and rights as the page uses them now.
     FinanceSettings currentSettings() const;
+
+    // The handlers that a shown button of the page needs and that are not
+    // set: "aging", "previousYear".
+    Q_INVOKABLE QStringList unsetHooks() const;
 
 private:
     void leaveToSearch();

@@ -2,8 +2,9 @@
 
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
-#include "common/ui/TfrmUyari.h"
+#include "config/ui/ApplySettingsEffects.h"
 #include "orders/OrderFollowUp.h"
+#include "orders/ui/OrderBalancesTab.h"
 #include "orders/ui/OrderFollowUpPage.h"
 #include "orders/ui/SalesmanDeliveryNotesPage.h"
 #include "orders/ui/SalesmanOrderBalancesPage.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 OrderFollowUpWiring::OrderFollowUpWiring(TfrmListeMain &window, Database &db, TProgramUser &user, Hooks hooks)
@@ -86,6 +88,9 @@ void OrderFollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTa
                                  [this](const RowSet &, int) { openBalanceWindow(BalanceWindow::CustomerBalances); });
     }
 
+    m_searchPage = searchPage;
+    showBalanceWindowEntries();
+
     if (salesmanTabs) {
         const auto salesman = [this] {
             SalesmanScope scope;
@@ -140,15 +145,48 @@ bool OrderFollowUpWiring::showBalancesWhenAny()
 void OrderFollowUpWiring::setBalanceWindowHandler(BalanceWindowHandler handler)
 {
     m_balanceWindows = std::move(handler);
+    showBalanceWindowEntries();
+}
+
+// "Sipariş İşlemleri" and the search grid's two balance entries open the
+// balance windows: without them the entries stay hidden, whatever the
+// settings say.
+QList<QObject *> OrderFollowUpWiring::balanceWindowEntries() const
+{
+    QList<QObject *> entries;
+    if (m_page)
+        entries << m_page->balances()->operationsButton();
+    if (m_searchPage) {
+        entries << m_searchPage->menuAction(SearchPage::RowAction::StockOrderBalances)
+                << m_searchPage->menuAction(SearchPage::RowAction::CustomerOrderBalances);
+    }
+    entries.removeAll(nullptr);
+    return entries;
+}
+
+void OrderFollowUpWiring::showBalanceWindowEntries()
+{
+    for (QObject *entry : balanceWindowEntries())
+        setFeatureMissing(entry, !m_balanceWindows);
+}
+
+QStringList OrderFollowUpWiring::unsetHooks() const
+{
+    if (m_balanceWindows)
+        return {};
+    for (QObject *entry : balanceWindowEntries()) {
+        const auto *action = qobject_cast<QAction *>(entry);
+        const auto *widget = qobject_cast<QWidget *>(entry);
+        if ((action && action->isVisible()) || (widget && !widget->isHidden()))
+            return {QStringLiteral("balanceWindows")};
+    }
+    return {};
 }
 
 void OrderFollowUpWiring::openBalanceWindow(BalanceWindow window, const QString &stokKodu)
 {
     if (!appState().SignedIn)
         return;
-    if (m_balanceWindows) {
+    if (m_balanceWindows)
         m_balanceWindows(window, stokKodu);
-        return;
-    }
-    MesajGoster(QStringLiteral("Bu ekran henüz kullanıma açılmadı."), 1);
 }

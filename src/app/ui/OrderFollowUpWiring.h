@@ -66,9 +66,12 @@ public:
     // open order balances is shown them on the order tab.  True when shown.
     bool showBalancesWhenAny();
 
-    // Where the balance windows go.  Until a handler is set each of them
-    // says that it is not available yet.
+    // Where the balance windows go.  Until a handler is set the entries that
+    // open them stay hidden.
     void setBalanceWindowHandler(BalanceWindowHandler handler);
+    // The handlers that shown entries need and that are not set:
+    // "balanceWindows".
+    Q_INVOKABLE QStringList unsetHooks() const;
     void openBalanceWindow(BalanceWindow window, const QString &stokKodu = {});
 
     OrderFollowUpPage *page() const;
@@ -76,12 +79,16 @@ public:
     SalesmanDeliveryNotesPage *salesmanDeliveryNotes() const;
 
 private:
+    QList<QObject *> balanceWindowEntries() const;
+    void showBalanceWindowEntries();
+
     TfrmListeMain &m_window;
     Database &m_db;
     TProgramUser &m_user;
     Hooks m_hooks;
     BalanceWindowHandler m_balanceWindows;
     QPointer<OrderFollowUpPage> m_page;
+    QPointer<SearchPage> m_searchPage;
     QPointer<SalesmanOrderBalancesPage> m_salesmanBalances;
     QPointer<SalesmanDeliveryNotesPage> m_salesmanNotes;
 };

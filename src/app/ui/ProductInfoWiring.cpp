@@ -123,6 +123,27 @@ void ProductInfoWiring::equivalents(const RowSet &rows, int row, bool fromMenu)
             m_page->searchEquivalents(key);
         return;
     }
+    openEquivalents(equivalentsSetup(key));
+}
+
+void ProductInfoWiring::basketEquivalents(const QString &muadilKod, const DataGrid &basketGrid)
+{
+    if (muadilKod.isEmpty())
+        return;
+    TfrmMuadilSiparis::Setup s = equivalentsSetup(muadilKod);
+    const auto visible = [&basketGrid](const char *name) { return basketGrid.isColumnVisible(QLatin1String(name)); };
+    s.fStokDurumVisible = visible("grdv_Spt_stokdurum");
+    s.fStokDurum1Visible = visible("grdv_Spt_stokdurum1");
+    s.fStokDurum2Visible = visible("grdv_Spt_stokdurum2");
+    s.fstokDurumFVisible = visible("grdv_spt_FabrikaStok");
+    s.fStokBakiyeVisible = visible("Grdv_Spt_Bakiye");
+    s.fStokBakiye1Visible = visible("Grdv_Spt_Bakiye1");
+    s.fStokBakiye2Visible = visible("Grdv_Spt_Bakiye2");
+    openEquivalents(s);
+}
+
+void ProductInfoWiring::openEquivalents(const TfrmMuadilSiparis::Setup &setup)
+{
     TfrmMuadilSiparis::Hooks h;
     h.writer = [this] {
         BasketWriter w;
@@ -138,7 +159,7 @@ void ProductInfoWiring::equivalents(const RowSet &rows, int row, bool fromMenu)
     h.picture = [this](const QString &code, const QString &name) {
         showProductPictures(m_db, code, name, nullptr, activeParent());
     };
-    TfrmMuadilSiparis dialog(m_db, equivalentsSetup(key), h, activeParent());
+    TfrmMuadilSiparis dialog(m_db, setup, h, activeParent());
     dialog.exec();
 }
 

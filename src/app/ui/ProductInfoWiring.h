@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+class DataGrid;
 class Database;
 class SearchPage;
 class TfrmListeMain;
@@ -30,10 +31,15 @@ public:
     // What the windows are given, from the search grid, the settings and the
     // session.
     TfrmMuadilSiparis::Setup equivalentsSetup(const QString &muadilKod) const;
+    // The double-click on "M" of the basket: the equivalents dialog of the
+    // group, showing the stock columns the basket grid shows, with the
+    // search grid's captions.
+    void basketEquivalents(const QString &muadilKod, const DataGrid &basketGrid);
     MovementSession movementSession() const;
 
 private:
     void equivalents(const RowSet &rows, int row, bool fromMenu);
+    void openEquivalents(const TfrmMuadilSiparis::Setup &setup);
     void complements(const RowSet &rows, int row);
     void customerMovements(const QString &stokKodu, const QString &stokAdi);
     void stockMovements(const QString &stokKodu, const QString &stokAdi);

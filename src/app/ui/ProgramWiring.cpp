@@ -226,7 +226,7 @@ void ProgramWiring::readServerSettings()
     context.posMessage = m_user.PosMessage;
     context.ozelFiyat = m_user.IsOzelFiyat;
     setCurrentSettingsEffects(settingsEffects(p->server(), m_user.KullaniciTipi, m_user.isSalesman(), context));
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ReadPart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::ReadPart);
     if (m_messaging)
         m_messaging->loadRepresentative();
 }
@@ -409,7 +409,7 @@ void ProgramWiring::preparePages()
         m_pos->setPlaySound(&NotificationSound::play);
     }
     applyGridValues();
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::PagePart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::PagePart);
 }
 
 void ProgramWiring::prepareSearchPage()
@@ -499,6 +499,10 @@ void ProgramWiring::prepareBasketPage()
         if (m_pos)
             m_pos->openPayment(address, external);
     };
+    hooks.showEquivalents = [this](const QString &muadilKod) {
+        if (m_productInfo && m_basket && m_basket->page())
+            m_productInfo->basketEquivalents(muadilKod, *m_basket->page()->grid());
+    };
     m_basket = new BasketWiring(m_window, m_data.dbSirket, m_user, hooks);
     m_basket->install(m_searchPage);
     if (const TProperties *p = m_window.properties()) {
@@ -555,7 +559,7 @@ void ProgramWiring::showSearchPage()
 
 void ProgramWiring::finishPages()
 {
-    applySettingsEffects(&m_window, currentSettingsEffects(), SettingsEffects::ClientPart);
+    m_window.applySettings(currentSettingsEffects(), SettingsEffects::ClientPart);
     if (m_pos)
         m_pos->DigerSanalPos();
     if (m_aging) {

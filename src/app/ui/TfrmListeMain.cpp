@@ -124,6 +124,14 @@ void TfrmListeMain::buildToolBar()
         action->setVisible(!entry.hidden);
         m_toolActions.insert(name, action);
     }
+    // "Müşteri Bilgileri" is the action actMusteriBilgileri, also on Ctrl+X;
+    // the settings show and enable it for salesmen and staff.
+    if (QAction *info = m_toolActions.value(QStringLiteral("btnMusteriBilgi"))) {
+        info->setObjectName(QStringLiteral("actMusteriBilgileri"));
+        info->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+        info->setShortcutContext(Qt::WindowShortcut);
+        info->setEnabled(false);
+    }
     // Customer selection is for salesmen and customers with several accounts;
     // the start sequence makes it available.
     setCustomerSelectionAvailable(false);
@@ -392,7 +400,14 @@ int TfrmListeMain::addPage(const QString &name, QWidget *page)
         return -1;
     }
     page->setObjectName(name);
-    return pgcWorkArea->addTab(page, page->windowTitle().isEmpty() ? name : page->windowTitle());
+    const int index = pgcWorkArea->addTab(page, page->windowTitle().isEmpty() ? name : page->windowTitle());
+    m_settingsApplier.pageAdded(page);
+    return index;
+}
+
+void TfrmListeMain::applySettings(const SettingsEffects &effects, int parts)
+{
+    m_settingsApplier.apply(this, effects, parts);
 }
 
 bool TfrmListeMain::showPage(const QString &name)

@@ -4,6 +4,7 @@
 #include "app/CloseDecision.h"
 #include "app/ShutdownRoutine.h"
 #include "app/StartSequence.h"
+#include "config/ui/SettingsEffectsApplier.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -97,9 +98,18 @@ public:
     void removeModalHooks();
     bool modalHooksInstalled() const;
 
+    // --- settings -----------------------------------------------------------------
+    // Applies parts of the settings' decisions to the window; a page added
+    // later gets the parts applied so far as well.
+    void applySettings(const SettingsEffects &effects, int parts);
+    // The names of applied setting changes that nothing in the window answers
+    // to (a wrong name, or a control that does not exist).
+    QStringList unmatchedSettingNames() const { return m_settingsApplier.unmatched(); }
+
     // --- work area --------------------------------------------------------------
     // Adds a page under a unique name (also its object name); returns its index,
-    // or -1 when a page of that name exists already.
+    // or -1 when a page of that name exists already.  The page gets the settings
+    // applied so far.
     int addPage(const QString &name, QWidget *page);
     // Brings the page to the front; false when there is no such page.
     bool showPage(const QString &name);
@@ -179,6 +189,7 @@ private:
     QPointer<TFormArkaplan> m_dimmingBackground;
     TDataListeModul *m_dataModule = nullptr;
     std::unique_ptr<TProperties> m_properties;
+    SettingsEffectsApplier m_settingsApplier;
 
     CreateHooks m_createHooks;
     StartSequence::Hooks m_startHooks;

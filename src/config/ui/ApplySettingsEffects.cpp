@@ -72,6 +72,20 @@ QTabWidget *tabOf(QWidget *widget, int *index)
     return *index >= 0 ? tabs : nullptr;
 }
 
+constexpr char kMissing[] = "featureMissing";
+constexpr char kWanted[] = "featureWantedVisible";
+
+void setVisible(QObject *object, bool shown);
+
+void setShown(QObject *object, bool shown)
+{
+    if (featureMissing(object)) {
+        object->setProperty(kWanted, shown);
+        return;
+    }
+    setVisible(object, shown);
+}
+
 void setVisible(QObject *object, bool shown)
 {
     if (auto *action = qobject_cast<QAction *>(object)) {
@@ -157,12 +171,12 @@ bool applyToObject(QWidget *root, QObject *object, const UiChange &change)
     auto *widget = qobject_cast<QWidget *>(object);
     switch (change.kind) {
     case UiChange::Kind::Visible:
-        setVisible(object, change.flag);
+        setShown(object, change.flag);
         return true;
     case UiChange::Kind::SameVisibilityAs: {
         const auto shown = referenceVisibility(root, change.text);
         if (shown)
-            setVisible(object, *shown);
+            setShown(object, *shown);
         return true;
     }
     case UiChange::Kind::Enabled:
@@ -285,6 +299,26 @@ void setStatusText(QWidget *root, const QString &text)
 
 } // namespace
 
+void setFeatureMissing(QObject *control, bool missing)
+{
+    if (!control || missing == featureMissing(control))
+        return;
+    if (missing) {
+        control->setProperty(kWanted, visibilityOf(control).value_or(true));
+        setVisible(control, false);
+        control->setProperty(kMissing, true);
+        return;
+    }
+    control->setProperty(kMissing, QVariant());
+    setVisible(control, control->property(kWanted).toBool());
+    control->setProperty(kWanted, QVariant());
+}
+
+bool featureMissing(const QObject *control)
+{
+    return control && control->property(kMissing).toBool();
+}
+
 QStringList applyUiChanges(QWidget *root, const QList<UiChange> &changes)
 {
     QStringList missing;
@@ -323,13 +357,18 @@ QStringList applySettingsEffects(QWidget *mainWindow, const SettingsEffects &eff
     return missing;
 }
 
-QStringList honourSettingsEffects(QWidget *page)
+QStringList applySettingsEffectsToPage(QWidget *page, const SettingsEffects &effects, int parts)
 {
     if (!page)
         return {};
-    const SettingsEffects &effects = currentSettingsEffects();
-    QStringList missing = applyUiChanges(page, effects.allChanges());
-    showDefaultInnerPages(page, effects.defaultInnerPages);
+    QStringList missing = applyUiChanges(page, effects.allChanges(parts));
+    if (parts & SettingsEffects::PagePart)
+        showDefaultInnerPages(page, effects.defaultInnerPages);
     missing.removeDuplicates();
     return missing;
+}
+
+QStringList honourSettingsEffects(QWidget *page)
+{
+    return applySettingsEffectsToPage(page, currentSettingsEffects(), SettingsEffects::AllParts);
 }

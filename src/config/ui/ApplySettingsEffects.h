@@ -8,6 +8,12 @@
 
 class QWidget;
 
+// A control (widget, action or menu) whose feature is not there: hidden, and
+// kept hidden by the changes below while marked; what they ask for meanwhile
+// is kept and comes back when the mark goes.
+void setFeatureMissing(QObject *control, bool missing);
+bool featureMissing(const QObject *control);
+
 // Applies changes to the objects under `root` (the root included) that carry
 // the change's name: widgets, actions, menus, timers, pages of tab widgets and
 // columns of DataGrids.  A tool button of a tool bar is switched through its
@@ -25,6 +31,12 @@ QStringList applyUiChanges(QWidget *root, const QList<UiChange> &changes);
 // Returns the names that matched nothing.
 QStringList applySettingsEffects(QWidget *mainWindow, const SettingsEffects &effects,
                                  int parts = SettingsEffects::AllParts);
+
+// For a page that joins the main window after the parts were applied to it:
+// the widget changes of those parts (no timers, caption or status text) and,
+// with the page part, the default inner pages.  Returns the names that matched
+// nothing in the page.
+QStringList applySettingsEffectsToPage(QWidget *page, const SettingsEffects &effects, int parts);
 
 // For a page created after the start sequence: applies the widget changes of
 // currentSettingsEffects() (all parts; no timers, caption or status text) and

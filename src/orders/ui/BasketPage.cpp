@@ -195,8 +195,8 @@ void BasketPage::buildMenu()
     });
     mnFarkliCariyeAktar = menu->addAction(QStringLiteral("Seçili Ürünleri Farklı Cariye aktar"));
     mnFarkliCariyeAktar->setObjectName(QStringLiteral("mnFarkliCariyeAktar"));
+    // Shown to salesmen and staff once there is a move to run.
     mnFarkliCariyeAktar->setVisible(false);
-    mnFarkliCariyeAktar->setEnabled(bool(m_hooks.moveToCustomer));
     connect(mnFarkliCariyeAktar, &QAction::triggered, this, [this] {
         if (!m_hooks.moveToCustomer || isEmpty())
             return;
@@ -214,8 +214,24 @@ void BasketPage::setUserKind(int kullaniciTipi, bool salesman)
 {
     // "Excel'e Aktar" is for staff.
     GridSepet->exportAction()->setVisible(kullaniciTipi == 2);
-    mnFarkliCariyeAktar->setVisible(salesman);
+    mnFarkliCariyeAktar->setVisible(salesman && m_hooks.moveToCustomer);
     GridSepet->setColumnVisible(QStringLiteral("grdv_spt_CepIsk"), salesman);
+}
+
+QStringList BasketPage::unsetHooks() const
+{
+    QStringList unset;
+    const auto need = [&unset](bool shown, bool set, const char *name) {
+        if (shown && !set)
+            unset << QLatin1String(name);
+    };
+    need(GridSepet->isColumnVisible(QStringLiteral("grdv_spt_Muadil")), bool(m_hooks.showEquivalents),
+         "showEquivalents");
+    need(GridSepet->isColumnVisible(QStringLiteral("grdv_spt_Resim")), bool(m_hooks.showPicture), "showPicture");
+    need(mnMiktarDegistir->isVisible(), bool(m_hooks.changeQuantity), "changeQuantity");
+    need(mnFarkliCariyeAktar->isVisible(), bool(m_hooks.moveToCustomer), "moveToCustomer");
+    need(!btnSiparisGonder->isHidden(), bool(m_hooks.sendOrder), "sendOrder");
+    return unset;
 }
 
 void BasketPage::setShippingLocations(const QList<ShippingLocation> &locations)

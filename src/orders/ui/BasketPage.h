@@ -98,6 +98,10 @@ public:
     // aktar" (salesmen and staff).
     void setUserKind(int kullaniciTipi, bool salesman);
 
+    // The hooks that a shown control or column of the page needs and that are
+    // not set, by their names in Hooks.
+    Q_INVOKABLE QStringList unsetHooks() const;
+
 private:
     void buildMenu();
     void onDoubleClick(int row, int column);

@@ -37,15 +37,15 @@ OrderBalancesTab::OrderBalancesTab(Database &db, Hooks hooks, const QDate &today
     dtBitis = dateBox("dtBitis", QDate(today.year(), 12, 31), this);
     btnGetir = new QPushButton(QStringLiteral("Getir"), this);
     btnGetir->setObjectName(QStringLiteral("btnGetir"));
-    btnSiparisIslemleri = new QPushButton(QStringLiteral("Sipariş İşlemleri"), this);
-    btnSiparisIslemleri->setObjectName(QStringLiteral("btnSiparisIslemleri"));
+    btnSiparisIslem = new QPushButton(QStringLiteral("Sipariş İşlemleri"), this);
+    btnSiparisIslem->setObjectName(QStringLiteral("btnSiparisIslem"));
     top->addWidget(new QLabel(QStringLiteral("Başlangıç Tarihi"), this));
     top->addWidget(dtBaslangic);
     top->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi"), this));
     top->addWidget(dtBitis);
     top->addWidget(btnGetir);
     top->addStretch();
-    top->addWidget(btnSiparisIslemleri);
+    top->addWidget(btnSiparisIslem);
     layout->addLayout(top);
 
     grdSiparisBakiye = new DataGrid(this);
@@ -84,7 +84,7 @@ OrderBalancesTab::OrderBalancesTab(Database &db, Hooks hooks, const QDate &today
     connect(mnTakipListesi, &QAction::triggered, this, &OrderBalancesTab::addToFollowUp);
 
     connect(btnGetir, &QPushButton::clicked, this, &OrderBalancesTab::refresh);
-    connect(btnSiparisIslemleri, &QPushButton::clicked, this, [this] {
+    connect(btnSiparisIslem, &QPushButton::clicked, this, [this] {
         if (!grdSiparisBakiye->rowSet().isEmpty() && m_hooks.orderOperations)
             m_hooks.orderOperations();
     });
@@ -116,7 +116,7 @@ void OrderBalancesTab::clear()
 
 void OrderBalancesTab::updateButtons()
 {
-    btnSiparisIslemleri->setEnabled(!grdSiparisBakiye->rowSet().isEmpty());
+    btnSiparisIslem->setEnabled(!grdSiparisBakiye->rowSet().isEmpty());
 }
 
 void OrderBalancesTab::addToBasket()

@@ -42,7 +42,7 @@ public:
     void setDates(const QDate &from, const QDate &to);
 
     DataGrid *grid() const { return grdSiparisBakiye; }
-    QPushButton *operationsButton() const { return btnSiparisIslemleri; }
+    QPushButton *operationsButton() const { return btnSiparisIslem; }
     QAction *basketAction() const { return mnSepeteEkle; }
     QAction *followUpAction() const { return mnTakipListesi; }
     QDateEdit *fromDate() const { return dtBaslangic; }
@@ -58,7 +58,7 @@ private:
     QDateEdit *dtBaslangic;
     QDateEdit *dtBitis;
     QPushButton *btnGetir;
-    QPushButton *btnSiparisIslemleri;
+    QPushButton *btnSiparisIslem;
     DataGrid *grdSiparisBakiye;
     QAction *mnSepeteEkle;
     QAction *mnTakipListesi;
