@@ -27,7 +27,9 @@ class TestBasketPage : public QObject
         QStringList equivalents;
         std::unique_ptr<BasketPage> page;
 
-        explicit Page(const QString &customer = Customer)
+        QList<QList<qint64>> moves;
+
+        explicit Page(const QString &customer = Customer, bool moveHook = false)
         {
             BasketFixture::fill(store.db());
             user.cariKodu = customer;
@@ -40,6 +42,8 @@ class TestBasketPage : public QObject
             h.message = [](const QString &text, int) { QFAIL(qPrintable(text)); };
             h.changeQuantity = [this](const QString &code) { quantityChanges << code; };
             h.showEquivalents = [this](const QString &key) { equivalents << key; };
+            if (moveHook)
+                h.moveToCustomer = [this](const QList<qint64> &keys) { moves << keys; };
             page = std::make_unique<BasketPage>(store.db(), h);
             page->actSepetOpen();
         }
@@ -68,17 +72,21 @@ void TestBasketPage::menuEntriesByUser_data()
     QTest::addColumn<int>("userType");
     QTest::addColumn<bool>("salesman");
     QTest::addColumn<bool>("export");
+    QTest::addColumn<bool>("moveHook"); // the move to another customer exists
     QTest::addColumn<bool>("move");
-    QTest::newRow("customer") << 0 << false << false << false;
-    QTest::newRow("salesman") << 1 << true << false << true;
-    QTest::newRow("staff") << 2 << true << true << true;
+    QTest::newRow("customer") << 0 << false << false << true << false;
+    QTest::newRow("salesman") << 1 << true << false << true << true;
+    QTest::newRow("staff") << 2 << true << true << true << true;
+    // Without the move behind it the entry is not shown at all.
+    QTest::newRow("salesman, no move") << 1 << true << false << false << false;
 }
 
 void TestBasketPage::menuEntriesByUser()
 {
     QFETCH(int, userType);
     QFETCH(bool, salesman);
-    Page p;
+    QFETCH(bool, moveHook);
+    Page p(Customer, moveHook);
     p.page->setUserKind(userType, salesman);
     QTEST(p.page->grid()->exportAction()->isVisible(), "export");
     QTEST(p.page->findChild<QAction *>(QStringLiteral("mnFarkliCariyeAktar"))->isVisible(), "move");

@@ -159,7 +159,7 @@ int AdminTool::run(const QStringList &arguments)
             allowOnly(command, store + QStringList{kProducts, kSeed, kRowsPerStatement});
             demo();
         } else if (command == QLatin1String("write-ini")) {
-            allowOnly(command, store + QStringList{kIni, kHostLocal, kLoginKind, kTerminal});
+            allowOnly(command, store + QStringList{kIni, kHostLocal, kLoginKind, kTerminal, kEBelgePortal});
             writeIni();
         } else if (command == QLatin1String("users")) {
             allowOnly(command, store + QStringList{kCustomer, kSalesman, kErpUser, kTerminal, kPasswordEnv});
