@@ -263,9 +263,6 @@ const QStringList kNotBuiltYet = {
     QStringLiteral("grdFiyatDegisenAracMarka"), QStringLiteral("grdHareketsizStokAracMarka"),
     // the agreement menu of the client customisation
     QStringLiteral("mmMuafakatname"),
-    // the basket's price columns as the client customisation names them; the
-    // basket grid calls them otherwise
-    QStringLiteral("Grdv_Spt_NetFiyat"), QStringLiteral("grdv_Spt_KDVNetFiyat"), QStringLiteral("Grdv_Spt_KDVNetToplam"),
 };
 
 } // namespace
