@@ -30,11 +30,11 @@ const Money Hundred = Money::fromInteger(100);
 // price is less than half a kurus off in the total).
 void setPrices(NetsisLine &line, Money gross, Money net, bool pricesIncludeVat)
 {
-    if (!pricesIncludeVat) {
-        line.brutFiyat = gross;
-        line.netFiyat = net;
+    line.brutFiyat = gross;
+    line.netFiyat = net;
+    // A line without a quantity is refused by the document as it is.
+    if (!pricesIncludeVat || line.miktar <= Money())
         return;
-    }
     const Money one = Money::fromInteger(1);
     const Money total = Money::mulDiv(net, line.miktar, one, 2);
     const Money totalWithVat = Money::mulDiv(total, Hundred + line.kdvOrani, Hundred, 2);

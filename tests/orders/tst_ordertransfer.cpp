@@ -393,6 +393,9 @@ void TestOrderTransfer::refusedInputLeavesTheOrderWaiting_data()
             QTest::addRow("%s-%s-discount-above-100", backend, arr)
                 << b << separate << "discount" << int(TransferResult::Status::Failed)
                 << "AB123 kaleminin iskontosu 100'den büyük olamaz.";
+            QTest::addRow("%s-%s-no-quantity-prices-with-vat", backend, arr)
+                << b << separate << "quantity" << int(TransferResult::Status::Failed)
+                << "AB123 kaleminin miktarı sıfırdan büyük olmalı.";
             QTest::addRow("%s-%s-customer-not-in-erp", backend, arr)
                 << b << separate << "customer" << int(TransferResult::Status::Failed)
                 << "Cari kart bulunamadı: 120.01.001";
@@ -422,6 +425,10 @@ void TestOrderTransfer::refusedInputLeavesTheOrderWaiting()
         req.number = QStringLiteral("A000000000000001");
     if (fault == QLatin1String("discount"))
         s.appDb().exec(QStringLiteral("UPDATE tb_siparisdetay SET isk3 = 101 WHERE siparis_no = :n"), {{QStringLiteral("n"), no}});
+    if (fault == QLatin1String("quantity")) {
+        s.appDb().exec(QStringLiteral("UPDATE tb_siparisdetay SET miktar = 0 WHERE siparis_no = :n"), {{QStringLiteral("n"), no}});
+        c.kdvDahil = true;
+    }
     if (fault == QLatin1String("customer"))
         s.companyDb().exec(QStringLiteral("DELETE FROM TBLCASABIT WHERE CARI_KOD = :c"), {{QStringLiteral("c"), Customer}});
 
