@@ -1,3 +1,4 @@
+#include "../common/ModalDriver.h"
 #include "../orders/BasketFixture.h"
 
 #include "app/ui/BasketWiring.h"
@@ -18,21 +19,6 @@
 using namespace BasketFixture;
 
 namespace {
-
-// Runs `act` on the modal window named `name` once the event loop of its
-// exec() turns; gives up after `turns` turns without it.
-void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 1000)
-{
-    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name) {
-            act(modal);
-            return;
-        }
-        if (turns > 1)
-            whenModalNamed(name, std::move(act), turns - 1);
-    });
-}
 
 // Answers every message window that opens while it lives, keeping the texts.
 class MessageCloser

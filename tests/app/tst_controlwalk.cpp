@@ -5,6 +5,7 @@
 // must be set, and every change the settings make must find its control.
 // Then the controls that did nothing before are used as the user would.
 
+#include "../common/ModalDriver.h"
 #include "../common/UrlCatcher.h"
 
 #include "app/ui/DernovaApplication.h"
@@ -186,21 +187,6 @@ QStringList deadControls(TfrmListeMain &window)
             dead << describe(object) + QStringLiteral(" hook ") + hook;
     }
     return dead;
-}
-
-// Runs `act` on the modal window named `name` once it is up; gives up after
-// `turns` turns of the event loop without it.
-void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 20000)
-{
-    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name) {
-            act(modal);
-            return;
-        }
-        if (turns > 1)
-            whenModalNamed(name, std::move(act), turns - 1);
-    });
 }
 
 // Closes the message dialogs and message windows that open while it lives

@@ -4,6 +4,7 @@
 // Enter on it puts a quantity into the basket, where the line and its total
 // show.
 
+#include "../common/ModalDriver.h"
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/ProgramWiring.h"
 #include "app/ui/TfrmListeMain.h"
@@ -38,21 +39,6 @@ namespace {
 
 // The client brand: the storage name of the saved control properties.
 const QString kBrand = QStringLiteral("Mirel");
-
-// Runs `act` on the modal window named `name` once it is up; gives up after
-// `turns` turns of the event loop without it.
-void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 20000)
-{
-    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name) {
-            act(modal);
-            return;
-        }
-        if (turns > 1)
-            whenModalNamed(name, std::move(act), turns - 1);
-    });
-}
 
 // Answers every message dialog that opens while it lives (the demo store's
 // overdue and due-today warnings about a chosen customer) and keeps their

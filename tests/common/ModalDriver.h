@@ -21,3 +21,19 @@ inline void whenModal(std::function<void(QWidget *)> act, int turns = 1000)
             whenModal(std::move(act), turns - 1);
     });
 }
+
+// Runs `act` on the modal window named `name` once it is up (other modal
+// windows before it are left to their own answerers); gives up after `turns`
+// turns of the event loop without it.
+inline void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 20000)
+{
+    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name) {
+            act(modal);
+            return;
+        }
+        if (turns > 1)
+            whenModalNamed(name, std::move(act), turns - 1);
+    });
+}
