@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 // The sales-support page: its tool button, its tabs, the staff windows its
 // buttons open, the approval poll on the main window's timer and the hooks
 // of the order windows.
@@ -41,8 +43,8 @@ private slots:
     void approvalsInFrontNeedTheActiveProgram();
     void orderHooksRunWithoutDimming_data() { TestStore::addBackends(); }
     void orderHooksRunWithoutDimming();
-    void unsetHookShowsANotice_data() { TestStore::addBackends(); }
-    void unsetHookShowsANotice();
+    void entriesFollowTheirWindows_data() { TestStore::addBackends(); }
+    void entriesFollowTheirWindows();
     void bulkTransferAsksAndResumesThePoll_data() { TestStore::addBackends(); }
     void bulkTransferAsksAndResumesThePoll();
     void look();
@@ -227,7 +229,10 @@ void TestSalesSupport::orderHooksRunWithoutDimming()
     QVERIFY(window.modalHooksInstalled());
 }
 
-void TestSalesSupport::unsetHookShowsANotice()
+// An entry whose window the program has not got stays hidden and a row
+// double-click without one does nothing; once the window is there, the entry
+// shows and leads to it.
+void TestSalesSupport::entriesFollowTheirWindows()
 {
     DERNOVA_STORE(store);
     Migrations(store.db()).apply();
@@ -235,17 +240,33 @@ void TestSalesSupport::unsetHookShowsANotice()
     TfrmListeMain window;
     SalesSupportWiring wiring(window, store.db());
     wiring.install();
+    auto *lock = wiring.approvalQueue()->findChild<QWidget *>(QStringLiteral("btnKilit"));
+    QPushButton *merging = wiring.operations()->button(QStringLiteral("btnSiparisIrsaliye"));
+    QVERIFY(lock && merging);
+    QVERIFY(lock->isHidden());
+    QVERIFY(merging->isHidden());
     ApprovalQueuePage *queue = wiring.approvalQueue();
     QVERIFY(queue->reload());
     queue->grid()->setCurrentRow(0);
-    QString shown;
-    whenModal([&](QWidget *modal) {
-        if (auto *box = qobject_cast<TfrmUyari *>(modal))
-            shown = box->message();
+    // A message would block openCurrent(); the watcher closes it and tells.
+    auto modalShown = std::make_shared<bool>(false);
+    whenModal([modalShown](QWidget *modal) {
+        *modalShown = true;
         modal->close();
-    });
+    }, 50);
     queue->openCurrent();
-    QCOMPARE(shown, SalesSupportWiring::NotReadyMessage);
+    QTest::qWait(200); // the watcher's turns run out here, not in the next case
+    QVERIFY(!*modalShown);
+
+    QStringList merged;
+    SalesSupportWiring::Hooks hooks;
+    hooks.lockOrders = [](const QList<qint64> &) {};
+    hooks.openMerging = [&merged](const QString &cari, bool) { merged << cari; };
+    wiring.setHooks(hooks);
+    QVERIFY(!lock->isHidden());
+    QVERIFY(!merging->isHidden());
+    merging->click();
+    QCOMPARE(merged, QStringList{QString()});
 }
 
 // "Netsis'e Aktar ve Yazdır" through the program's transfer: with the queue

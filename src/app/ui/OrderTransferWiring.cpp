@@ -88,7 +88,6 @@ void OrderTransferWiring::openOrder(qint64 siparisNo)
         if (m_hooks.openAging)
             m_hooks.openAging(cariKodu);
     };
-    hooks.openMerging = [](const QString &) { MesajGoster(SalesSupportWiring::NotReadyMessage, 0); };
     auto *dialog = new TFrmSiparisDetay(m_data.dbSirket, TFrmSiparisDetay::Options::from(p ? p->server() : ServerSettings()),
                                         m_user.KullaniciKodu, hooks, &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

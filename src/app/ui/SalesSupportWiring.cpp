@@ -5,7 +5,7 @@
 #include "common/AppState.h"
 #include "common/ui/NotificationSound.h"
 #include "common/ui/OperationsPanel.h"
-#include "common/ui/TfrmUyari.h"
+#include "config/ui/ApplySettingsEffects.h"
 #include "messaging/ui/PopupMessage.h"
 #include "orders/ui/ApprovalQueuePage.h"
 #include "orders/ui/BalanceOperationsPage.h"
@@ -15,6 +15,7 @@
 #include "search/ui/TfrmTamamlayici.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,20 +32,12 @@ void runModal(QDialog *dialog)
 
 } // namespace
 
-const QString SalesSupportWiring::NotReadyMessage = QStringLiteral("Bu işlemin penceresi henüz hazır değil.");
-
 SalesSupportWiring::SalesSupportWiring(TfrmListeMain &window, Database &db, std::function<QString()> salesmanCode)
     : QObject(&window)
     , m_window(window)
     , m_db(db)
     , m_salesmanCode(std::move(salesmanCode))
 {
-    const auto notReady = [] { MesajGoster(NotReadyMessage, 0); };
-    m_hooks.openOrder = [notReady](qint64) { notReady(); };
-    m_hooks.lockOrders = [notReady](const QList<qint64> &) { notReady(); };
-    m_hooks.transferOrders = [notReady](const QList<qint64> &) { notReady(); };
-    m_hooks.openOrderClosing = [notReady](const QString &) { notReady(); };
-    m_hooks.openMerging = [notReady](const QString &, bool) { notReady(); };
 }
 
 void SalesSupportWiring::setHooks(const Hooks &hooks)
@@ -59,6 +52,16 @@ void SalesSupportWiring::setHooks(const Hooks &hooks)
         m_hooks.openOrderClosing = hooks.openOrderClosing;
     if (hooks.openMerging)
         m_hooks.openMerging = hooks.openMerging;
+    showHookedEntries();
+}
+
+void SalesSupportWiring::showHookedEntries()
+{
+    // An entry whose window the program does not have yet stays hidden.
+    if (m_approvals)
+        setFeatureMissing(m_approvals->findChild<QWidget *>(QStringLiteral("btnKilit")), !m_hooks.lockOrders);
+    if (m_operations)
+        setFeatureMissing(m_operations->button(QStringLiteral("btnSiparisIrsaliye")), !m_hooks.openMerging);
 }
 
 SalesSupportWiring::~SalesSupportWiring() = default;
@@ -169,9 +172,18 @@ void SalesSupportWiring::installOrderTabs()
 {
     QTimer *timer = m_window.timers().tmrSiparisOnay;
     ApprovalQueuePage::Hooks queue;
-    queue.openOrder = [this](qint64 siparisNo) { withoutDimming([&] { m_hooks.openOrder(siparisNo); }); };
-    queue.lock = [this](const QList<qint64> &orders) { m_hooks.lockOrders(orders); };
-    queue.transfer = [this](const QList<qint64> &orders) { m_hooks.transferOrders(orders); };
+    queue.openOrder = [this](qint64 siparisNo) {
+        if (m_hooks.openOrder)
+            withoutDimming([&] { m_hooks.openOrder(siparisNo); });
+    };
+    queue.lock = [this](const QList<qint64> &orders) {
+        if (m_hooks.lockOrders)
+            m_hooks.lockOrders(orders);
+    };
+    queue.transfer = [this](const QList<qint64> &orders) {
+        if (m_hooks.transferOrders)
+            m_hooks.transferOrders(orders);
+    };
     queue.pollingOn = [timer] { return timer->isActive(); };
     queue.inFront = [this] { return approvalsInFront(); };
     queue.playSound = [] { NotificationSound::play(); };
@@ -182,13 +194,16 @@ void SalesSupportWiring::installOrderTabs()
 
     BalanceOperationsPage::Hooks log;
     log.closer = [this] { return m_salesmanCode ? m_salesmanCode() : QString(); };
-    log.openOrderClosing = [this](const QString &cariKod) { withoutDimming([&] { m_hooks.openOrderClosing(cariKod); }); };
-    log.openMerging = [this](const QString &cariKod) { withoutDimming([&] { m_hooks.openMerging(cariKod, true); }); };
+    log.openOrderClosing = [this](const QString &cariKod) {
+        if (m_hooks.openOrderClosing)
+            withoutDimming([&] { m_hooks.openOrderClosing(cariKod); });
+    };
+    log.openMerging = [this](const QString &cariKod) { merge(cariKod, true); };
     m_balanceOperations = new BalanceOperationsPage(m_db, log);
     m_tabs->addTab(m_balanceOperations, BalanceOperationsPage::Title);
 
     m_ready = new ShippingListPage(m_db, ShippingListPage::Kind::Ready);
-    m_ready->setRowHook([this](const QString &cariKod) { withoutDimming([&] { m_hooks.openMerging(cariKod, false); }); });
+    m_ready->setRowHook([this](const QString &cariKod) { merge(cariKod, false); });
     m_tabs->addTab(m_ready, ShippingListPage::title(ShippingListPage::Kind::Ready));
     m_notShippable = new ShippingListPage(m_db, ShippingListPage::Kind::NotShippable);
     m_tabs->addTab(m_notShippable, ShippingListPage::title(ShippingListPage::Kind::NotShippable));
@@ -210,9 +225,15 @@ void SalesSupportWiring::installOrderTabs()
             m_notShippable->reload();
     });
 
-    m_operations->addButton(QStringLiteral("btnSiparisIrsaliye"), QStringLiteral("Sipariş İrsaliyeleştirme"), [this] {
-        withoutDimming([&] { m_hooks.openMerging(QString(), false); });
-    });
+    m_operations->addButton(QStringLiteral("btnSiparisIrsaliye"), QStringLiteral("Sipariş İrsaliyeleştirme"),
+                            [this] { merge(QString(), false); });
+    showHookedEntries();
+}
+
+void SalesSupportWiring::merge(const QString &cariKod, bool fromLog)
+{
+    if (m_hooks.openMerging)
+        withoutDimming([&] { m_hooks.openMerging(cariKod, fromLog); });
 }
 
 void SalesSupportWiring::pausePoll()

@@ -52,8 +52,6 @@ public:
         std::function<void(const QString &cariKod, bool fromLog)> openMerging;
     };
 
-    // The notice the hooks show until their windows are set.
-    static const QString NotReadyMessage;
 
     // `salesmanCode` gives the signed-in user's salesman code (who closes
     // the order balance operations).
@@ -93,6 +91,10 @@ public:
 private:
     // Runs a window that must not dim the screen behind it.
     void withoutDimming(const std::function<void()> &run);
+    // Shows the entries whose hook is set and hides the others.
+    void showHookedEntries();
+    // The merging window for the customer (empty: any), when there is one.
+    void merge(const QString &cariKod, bool fromLog);
     void installOrderTabs();
 
     TfrmListeMain &m_window;

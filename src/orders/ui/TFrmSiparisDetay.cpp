@@ -528,7 +528,7 @@ void TFrmSiparisDetay::transferOrder()
         MesajGoster(Transferred, 0);
         if (chkBasim->isChecked() && m_hooks.print)
             m_hooks.print(cariKodu(), result.number);
-        if (m_options.irsaliye && SoruSor(MergeQuestion) && m_hooks.openMerging)
+        if (m_options.irsaliye && m_hooks.openMerging && SoruSor(MergeQuestion))
             m_hooks.openMerging(cariKodu());
         accept();
         return;
