@@ -1,3 +1,4 @@
+#include "../common/ModalDriver.h"
 #include "../orders/OrderFollowUpFixture.h"
 
 #include "app/ui/FollowUpWiring.h"
@@ -25,21 +26,6 @@
 using namespace OrderFollowUpFixture;
 
 namespace {
-
-// Runs `act` on the modal window of that name once the event loop of its
-// exec() turns.
-void whenModalNamed(const QString &name, std::function<void(QWidget *)> act, int turns = 2000)
-{
-    QTimer::singleShot(0, qApp, [name, act = std::move(act), turns]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name) {
-            act(modal);
-            return;
-        }
-        if (turns > 1)
-            whenModalNamed(name, std::move(act), turns - 1);
-    });
-}
 
 QStringList column(const DataGrid *grid, const QString &name)
 {
