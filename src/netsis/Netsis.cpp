@@ -1,16 +1,13 @@
 #include "netsis/Netsis.h"
 
+#include "common/PasswordDigest.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Dialect.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 
 namespace {
 
-constexpr int DigestIterations = 4096;
 constexpr int NumberLength = 15;
 
 } // namespace
@@ -28,17 +25,12 @@ QString Netsis::ReelCode(const QString &stokKodu)
 
 QString Netsis::passwordDigest(const QString &password, const QString &saltHex)
 {
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                                              QByteArray::fromHex(saltHex.toLatin1()),
-                                                              DigestIterations, 32);
-    return QString::fromLatin1(key.toHex());
+    return PasswordDigest::pbkdf2(password, saltHex);
 }
 
 QString Netsis::newSalt()
 {
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
-    return QString::fromLatin1(salt.toHex());
+    return PasswordDigest::newSalt();
 }
 
 void Netsis::setUser(Database &company, const QString &userName, const QString &password)

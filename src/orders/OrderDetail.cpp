@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Dialect.h"
+#include "orders/OrderState.h"
 #include "orders/OrderWriter.h"
 #include "search/CustomerPricing.h"
 
@@ -340,6 +341,7 @@ OrderDetail::Totals OrderDetail::recalculate(Database &db, qint64 siparisNo)
 bool OrderDetail::deleteLine(Database &db, qint64 siparisNo, qint64 inckeyno)
 {
     Database::Transaction tx(db);
+    OrderState::holdForChange(db, siparisNo);
     const int deleted = db.exec(QStringLiteral("DELETE FROM tb_siparisdetay WHERE inckeyno = :inckeyno "
                                                "AND siparis_no = :siparis_no"),
                                 {{QStringLiteral("inckeyno"), inckeyno}, {QStringLiteral("siparis_no"), siparisNo}});
@@ -356,6 +358,7 @@ bool OrderDetail::changeLine(Database &db, qint64 siparisNo, const LineChange &c
         throw Refused(QuantityRefused);
 
     Database::Transaction tx(db);
+    OrderState::holdForChange(db, siparisNo);
     const QVariantMap key = {{QStringLiteral("inckeyno"), change.inckeyno}, {QStringLiteral("siparis_no"), siparisNo}};
     const RowSet line = db.query(QStringLiteral("SELECT brutfiyat, netfiyat, kdv_orani, isk1, isk2, isk3, isk4, isk5, "
                                                 "isk6 FROM tb_siparisdetay "
@@ -408,6 +411,7 @@ bool OrderDetail::changeLine(Database &db, qint64 siparisNo, const LineChange &c
 void OrderDetail::saveHeader(Database &db, qint64 siparisNo, const HeaderEdits &edits)
 {
     Database::Transaction tx(db);
+    OrderState::holdForChange(db, siparisNo);
     db.exec(QStringLiteral("UPDATE TB_SIPARIS SET siparis_not = :siparis_not, SEVKTIPI = :sevktipi, "
                            "SEVKFIRMA = :sevkfirma, SUBE_KODU = :sube, DEPO_KODU = :depo WHERE siparis_no = :siparis_no"),
             {{QStringLiteral("siparis_not"), stored(edits.siparisNot, OrderWriter::MaxNote)},
@@ -422,6 +426,7 @@ void OrderDetail::saveHeader(Database &db, qint64 siparisNo, const HeaderEdits &
 bool OrderDetail::approve(Database &db, qint64 siparisNo, const QString &onaylayan)
 {
     Database::Transaction tx(db);
+    OrderState::holdForChange(db, siparisNo);
     const int changed = db.exec(QStringLiteral("UPDATE TB_SIPARIS SET muhasebe_onay = 'E', onaylayan = :onaylayan "
                                                "WHERE siparis_no = :siparis_no AND muhasebe_onay = 'H'"),
                                 {{QStringLiteral("onaylayan"), onaylayan}, {QStringLiteral("siparis_no"), siparisNo}});
@@ -432,6 +437,7 @@ bool OrderDetail::approve(Database &db, qint64 siparisNo, const QString &onaylay
 bool OrderDetail::reject(Database &db, qint64 siparisNo, const QString &onaylayan)
 {
     Database::Transaction tx(db);
+    OrderState::holdForChange(db, siparisNo);
     const int changed = db.exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'S', ONAYLAYAN = :onaylayan, "
                                                "ONAY_TARIH = ")
                                     + Dialect::now(db.backend())

@@ -14,7 +14,10 @@ class Database;
 // ERP: the customer's balance and the order's grade, line changes and
 // deletions with the header totals worked out again, header edits, the
 // accounting approval and the rejection.  Every write is one transaction
-// (a savepoint inside the caller's); store errors throw DbError.
+// (a savepoint inside the caller's) that first holds the request through
+// OrderState::holdForChange: a request that is transferred, rejected,
+// missing or locked throws Refused with the reason and nothing is written.
+// Store errors throw DbError.
 namespace OrderDetail {
 
 // The customer's debit and credit in the ERP's movements (TBLCAHAR) and the
@@ -123,13 +126,12 @@ bool changeLine(Database &db, qint64 siparisNo, const LineChange &change);
 void saveHeader(Database &db, qint64 siparisNo, const HeaderEdits &edits);
 
 // Gives the accounting approval (muhasebe_onay 'E', onaylayan) to an order
-// not yet approved; false, with nothing written, when it was approved already
-// (or there is no such order).
+// not yet approved; false, with nothing written, when it was approved
+// already.
 bool approve(Database &db, qint64 siparisNo, const QString &onaylayan);
 
 // Rejects the order request (onaylanmis 'S', ONAYLAYAN, ONAY_TARIH now) while
-// it still waits ('H' or a failed transfer 'X'); false, with nothing written,
-// for a transferred, rejected or missing order.
+// it still waits ('H' or a failed transfer 'X').
 bool reject(Database &db, qint64 siparisNo, const QString &onaylayan);
 
 } // namespace OrderDetail

@@ -74,7 +74,7 @@ std::optional<OrderRequestHeader> OrderRequests::readHeader(Database &db, qint64
         QStringLiteral(
             "SELECT CASE WHEN COALESCE(c.KOSUL_KODU, '') = '' THEN 0 ELSE 1 END AS ISKOSUL, "
             "h.siparis_no, h.cari_kodu, c.cari_isim, h.kayit_carikodu, h.tarih, h.plasiyermi, h.plasiyer_kodu, "
-            "h.muhasebe_onay, h.onaylanmis, h.kilitli, h.entegre_no, h.kosul_kodu, h.ISNAKLIYE, "
+            "h.muhasebe_onay, h.onaylanmis, h.kilitli, h.kilit_kullanici, h.entegre_no, h.kosul_kodu, h.ISNAKLIYE, "
             "c.PLASIYER_KODU AS kart_plasiyer_kodu, h.siparis_not, h.brut_toplam, h.iskonto, c.CARICARPAN, "
             "h.SUBE_KODU, h.DEPO_KODU, h.NAKLIYE_TUTAR, "
             "(h.iskonto - h.genel_isk1t - h.genel_isk2t - h.genel_isk3t) AS satir_isk, "
@@ -101,6 +101,7 @@ std::optional<OrderRequestHeader> OrderRequests::readHeader(Database &db, qint64
     h.onaylanmis = text(rows, "onaylanmis");
     h.muhasebeOnay = text(rows, "muhasebe_onay");
     h.kilitli = text(rows, "kilitli");
+    h.kilitKullanici = text(rows, "kilit_kullanici");
     h.entegreNo = text(rows, "entegre_no");
     h.siparisNot = text(rows, "siparis_not");
     h.sevkTipi = text(rows, "SEVKTIPI");

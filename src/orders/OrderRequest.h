@@ -27,6 +27,7 @@ struct OrderRequestHeader
     QString onaylanmis;         // 'H' waiting, 'E' transferred, 'S' rejected, 'X' failed
     QString muhasebeOnay;       // 'H' / 'E'
     QString kilitli;            // 'H' free
+    QString kilitKullanici;     // who locked it
     QString entegreNo;
     QString siparisNot;
     QString sevkTipi;

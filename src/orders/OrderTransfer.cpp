@@ -6,6 +6,7 @@
 #include "netsis/NetsisDocument.h"
 #include "netsis/NetsisPrint.h"
 #include "orders/OrderRequest.h"
+#include "orders/OrderState.h"
 
 namespace {
 
@@ -140,17 +141,6 @@ TransferResult OrderTransfer::transfer(const TransferRequest &request)
     TransferResult result;
     result.number = request.number;
     try {
-        const std::optional<OrderRequestHeader> header = OrderRequests::readHeader(app, request.siparisNo);
-        if (!header) {
-            result.status = TransferResult::Status::NotFound;
-            return result;
-        }
-        const RowSet lines = Procedures::ap_SiparisDetayKalem(app, request.siparisNo);
-        if (lines.isEmpty()) {
-            result.status = TransferResult::Status::NotFound;
-            return result;
-        }
-
         Database::Transaction claim(app);
         if (app.backend() == Backend::Postgres) {
             // A transfer of the same request running on another desk holds
@@ -166,8 +156,28 @@ TransferResult OrderTransfer::transfer(const TransferRequest &request)
                 return result;
             }
         }
+        // The request is read under its row lock (SQLite: the write lock of
+        // the transaction), so a change, a lock or another transfer either
+        // lands before it, and the ERP gets what it wrote, or is refused
+        // after it.
+        const std::optional<OrderRequestHeader> header = OrderRequests::readHeader(app, request.siparisNo);
+        const RowSet lines = header ? Procedures::ap_SiparisDetayKalem(app, request.siparisNo) : RowSet();
+        if (!header || lines.isEmpty()) {
+            result.status = TransferResult::Status::NotFound;
+            return result;
+        }
+        if (header->onaylanmis != QLatin1String("H")) {
+            result.status = TransferResult::Status::AlreadyTransferred;
+            return result;
+        }
+        if (header->kilitli != QLatin1String("H")) {
+            result.status = TransferResult::Status::Refused;
+            result.message = OrderState::refusal(true, header->onaylanmis, header->kilitli, header->kilitKullanici);
+            return result;
+        }
         const int claimed = app.exec(QStringLiteral("UPDATE TB_SIPARIS SET aktaran = :aktaran "
-                                                    "WHERE siparis_no = :siparis_no AND onaylanmis = 'H'"),
+                                                    "WHERE siparis_no = :siparis_no AND onaylanmis = 'H' "
+                                                    "AND kilitli = 'H'"),
                                      {{QStringLiteral("aktaran"), m_context.userCode},
                                       {QStringLiteral("siparis_no"), request.siparisNo}});
         if (claimed == 0) {
@@ -270,6 +280,7 @@ OrderTransfer::BulkResult OrderTransfer::transferMany(
             break;
         case TransferResult::Status::AlreadyTransferred:
         case TransferResult::Status::Busy:
+        case TransferResult::Status::Refused:
         case TransferResult::Status::NotFound:
             bulk.skipped.append(no);
             break;

@@ -30,6 +30,7 @@ struct TransferResult
         Done,               // the ERP document exists and the order request is marked
         AlreadyTransferred, // not waiting any more (someone else was first)
         Busy,               // another user is transferring it right now
+        Refused,            // locked; `message` says why in words for the user
         NotFound,           // no such order request, or no lines
         SignInFailed,       // the ERP kernel or company sign-in failed; `message` says why
         Failed              // building, saving or marking failed; nothing of it stays

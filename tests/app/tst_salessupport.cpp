@@ -19,6 +19,7 @@
 #include "session/TProgramUser.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -47,6 +48,8 @@ private slots:
     void entriesFollowTheirWindows();
     void bulkTransferAsksAndResumesThePoll_data() { TestStore::addBackends(); }
     void bulkTransferAsksAndResumesThePoll();
+    void lockAndUnlockFromTheQueue_data() { TestStore::addBackends(); }
+    void lockAndUnlockFromTheQueue();
     void look();
 };
 
@@ -260,7 +263,7 @@ void TestSalesSupport::entriesFollowTheirWindows()
 
     QStringList merged;
     SalesSupportWiring::Hooks hooks;
-    hooks.lockOrders = [](const QList<qint64> &) {};
+    hooks.lockOrder = [](qint64, bool, const QString &) {};
     hooks.openMerging = [&merged](const QString &cari, bool) { merged << cari; };
     wiring.setHooks(hooks);
     QVERIFY(!lock->isHidden());
@@ -320,6 +323,76 @@ void TestSalesSupport::bulkTransferAsksAndResumesThePoll()
     QVERIFY(timer->isActive());
     QCOMPARE(data.dbSirket.scalar(QStringLiteral("SELECT onaylanmis FROM TB_SIPARIS")).toString(), QStringLiteral("H"));
     timer->stop();
+}
+
+// "Kilitle / Aç" of the approval queue through the program's wiring: the
+// lock window locks the focused request with a password and opens it only
+// with that password; the queue shows the lock after each.
+void TestSalesSupport::lockAndUnlockFromTheQueue()
+{
+    DERNOVA_STORE(store);
+    Migrations(store.db()).apply();
+    TDataListeModul data;
+    data.connectSirket(store.settings());
+    TProgramUser user;
+    user.KullaniciKodu = QStringLiteral("D01");
+    TfrmListeMain window;
+    SalesSupportWiring wiring(window, data.dbSirket);
+    wiring.install();
+    OrderTransferWiring transfers(window, data, user, wiring, {});
+    transfers.install();
+    addWaitingOrder(data.dbSirket, "120.01.001", "H");
+    ApprovalQueuePage *queue = wiring.approvalQueue();
+    auto *lock = queue->findChild<QPushButton *>(QStringLiteral("btnKilit"));
+    QVERIFY(lock && !lock->isHidden());
+    QVERIFY(queue->reload());
+    queue->grid()->setCurrentRow(0);
+
+    QStringList seen;
+    // Each password in turn is typed and "Tamam" pressed; the window's
+    // caption and its messages go into `seen`.
+    const auto answer = [&](const QStringList &passwords, const QString &reason) {
+        whenModalNamed(QStringLiteral("TfrmSiparisKilit"), [&seen, passwords, reason](QWidget *dialog) {
+            seen << dialog->windowTitle();
+            auto *reasonBox = dialog->findChild<QLineEdit *>(QStringLiteral("edtAciklama"));
+            if (!reasonBox->isReadOnly())
+                reasonBox->setText(reason);
+            for (const QString &password : passwords) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("edtSifre"))->setText(password);
+                whenModal([&seen](QWidget *box) {
+                    if (auto *message = qobject_cast<TfrmUyari *>(box)) {
+                        seen << message->message();
+                        box->close();
+                    }
+                }, 20);
+                dialog->findChild<QPushButton *>(QStringLiteral("btnTamam"))->click();
+                QTest::qWait(50);
+                if (!dialog->isVisible())
+                    return;
+                seen << QStringLiteral("(açık)");
+            }
+            dialog->close();
+        });
+    };
+    const auto lockState = [&] {
+        return data.dbSirket.scalar(QStringLiteral("SELECT kilitli FROM TB_SIPARIS")).toString();
+    };
+
+    answer({QString(), QStringLiteral("gizli")}, QStringLiteral("Vade aşımı"));
+    lock->click();
+    QCOMPARE(seen, (QStringList{QStringLiteral("Sipariş Kilitle"), QStringLiteral("(açık)"),
+                                QStringLiteral("Sipariş İşleme Kilitlenmiştir..")}));
+    QCOMPARE(lockState(), QStringLiteral("E"));
+    QCOMPARE(queue->rows().value(0, QStringLiteral("kilitli")).toString(), QStringLiteral("E"));
+
+    seen.clear();
+    queue->grid()->setCurrentRow(0);
+    answer({QStringLiteral("yanlış"), QStringLiteral("gizli")}, QString());
+    lock->click();
+    QCOMPARE(seen, (QStringList{QStringLiteral("Sipariş Kilit Aç"), QStringLiteral("Girdiğiniz şifre hatalı"),
+                                QStringLiteral("(açık)"), QStringLiteral("Sipariş Kilidi Açılmıştır..")}));
+    QCOMPARE(lockState(), QStringLiteral("H"));
+    QCOMPARE(queue->rows().value(0, QStringLiteral("kilitli")).toString(), QStringLiteral("H"));
 }
 
 // The page with a few orders, as a picture for the eye

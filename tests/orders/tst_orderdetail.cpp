@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "orders/OrderDetail.h"
+#include "orders/OrderState.h"
 #include "orders/OrderRequest.h"
 
 #include <QtTest>
@@ -326,7 +327,13 @@ void TestOrderDetail::approveOnce()
     // Approving again does nothing, not even the approver.
     QVERIFY(!OrderDetail::approve(db, o.no, QStringLiteral("BASKASI")));
     QCOMPARE(headerValue(db, o.no, "onaylayan").toString(), QStringLiteral("MUHASEBE"));
-    QVERIFY(!OrderDetail::approve(db, o.no + 100, QStringLiteral("MUHASEBE")));
+    // A request that is not there is refused in words.
+    try {
+        OrderDetail::approve(db, o.no + 100, QStringLiteral("MUHASEBE"));
+        QFAIL("approved a missing order");
+    } catch (const OrderDetail::Refused &e) {
+        QCOMPARE(e.message(), OrderState::Missing);
+    }
 }
 
 void TestOrderDetail::rejectOnlyWaiting_data()
@@ -352,7 +359,14 @@ void TestOrderDetail::rejectOnlyWaiting()
     OrderDetailFixture::fill(db);
     const QByteArray s = state.toLatin1();
     const qint64 order = addOrder(db, "0", "0", "0", s.constData());
-    QCOMPARE(OrderDetail::reject(db, order, QStringLiteral("OFIS")), rejected);
+    // A request that does not wait any more is refused in words.
+    QString refusal;
+    try {
+        QVERIFY(OrderDetail::reject(db, order, QStringLiteral("OFIS")));
+    } catch (const OrderDetail::Refused &e) {
+        refusal = e.message();
+    }
+    QCOMPARE(refusal, rejected ? QString() : state == QLatin1String("E") ? OrderState::Transferred : OrderState::Rejected);
     QCOMPARE(headerValue(db, order, "onaylanmis").toString(), rejected ? QStringLiteral("S") : state);
     QCOMPARE(headerValue(db, order, "ONAYLAYAN").toString(), rejected ? QStringLiteral("OFIS") : QString());
     QCOMPARE(headerValue(db, order, "ONAY_TARIH").isNull(), !rejected);

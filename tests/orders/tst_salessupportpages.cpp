@@ -62,7 +62,7 @@ namespace {
 struct Calls
 {
     QList<qint64> opened;
-    QList<QList<qint64>> locked;
+    QStringList locked; // "number/locked/reason"
     QList<QList<qint64>> transferred;
     int sounds = 0;
     QStringList alerts;
@@ -74,7 +74,9 @@ ApprovalQueuePage::Hooks hooksFor(Calls &calls)
 {
     ApprovalQueuePage::Hooks h;
     h.openOrder = [&calls](qint64 no) { calls.opened << no; };
-    h.lock = [&calls](const QList<qint64> &nos) { calls.locked << nos; };
+    h.lock = [&calls](qint64 no, bool locked, const QString &reason) {
+        calls.locked << QStringLiteral("%1/%2/%3").arg(no).arg(locked ? 'E' : 'H').arg(reason);
+    };
     h.transfer = [&calls](const QList<qint64> &nos) { calls.transferred << nos; };
     h.inFront = [&calls] { return calls.inFront; };
     h.pollingOn = [&calls] { return calls.polling; };
@@ -347,11 +349,19 @@ void TestSalesSupportPages::selectedOrdersGoToTheHooks()
     Calls calls;
     ApprovalQueuePage page(store.db(), hooksFor(calls));
     QVERIFY(page.reload());
+    // The lock works on the focused request, with what the queue shows of it.
+    page.grid()->setCurrentRow(rowOfOrder(page.rows(), n.locked));
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btnKilit")), Qt::LeftButton);
+    page.grid()->setCurrentRow(rowOfOrder(page.rows(), n.free));
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btnKilit")), Qt::LeftButton);
+    QCOMPARE(calls.locked, (QStringList{QStringLiteral("%1/E/Ödeme bekleniyor").arg(n.locked),
+                                        QStringLiteral("%1/H/").arg(n.free)}));
     page.grid()->selectRow(rowOfOrder(page.rows(), n.free));
     page.grid()->selectionModel()->select(page.grid()->model()->index(rowOfOrder(page.rows(), n.failed), 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btnKilit")), Qt::LeftButton);
-    QCOMPARE(calls.locked, (QList<QList<qint64>>{{n.free, n.failed}}));
+    page.findChild<QAction *>(QStringLiteral("mnNetsisAktar"))->trigger();
+    QCOMPARE(calls.transferred.value(0), (QList<qint64>{n.free, n.failed}));
+    calls.transferred.clear();
     page.grid()->selectRow(rowOfOrder(page.rows(), n.locked));
     page.findChild<QAction *>(QStringLiteral("mnNetsisAktar"))->trigger();
     QCOMPARE(calls.transferred, (QList<QList<qint64>>{{n.locked}}));

@@ -4,6 +4,7 @@
 #include "common/ui/DataGrid.h"
 #include "common/ui/TfrmSorgu.h"
 #include "common/ui/TfrmUyari.h"
+#include "orders/OrderState.h"
 #include "orders/ui/TFrmSiparisDetay.h"
 
 #include <QApplication>
@@ -265,8 +266,9 @@ void TestSiparisDetayDialog::transferOutcome_data()
         QTest::addRow("%s-not-found", backend) << b << false << int(S::NotFound) << TFrmSiparisDetay::NoLines << false;
         QTest::addRow("%s-someone-else-first", backend)
             << b << false << int(S::AlreadyTransferred) << TFrmSiparisDetay::AlreadyTransferred << true;
+        // The header edits are refused before the question: the order is gone.
         QTest::addRow("%s-transferred-meanwhile", backend)
-            << b << true << int(S::Done) << TFrmSiparisDetay::AlreadyTransferred << true;
+            << b << true << int(S::Done) << OrderState::Transferred << true;
     }
 }
 
@@ -293,7 +295,9 @@ void TestSiparisDetayDialog::transferOutcome()
     Answerer answers;
     child<QPushButton>(&dialog, "btnNetsiseAktar")->click();
 
-    QCOMPARE(answers.seen, (QStringList{QLatin1Char('?') + TFrmSiparisDetay::TransferQuestion, message}));
+    QCOMPARE(answers.seen, transferredMeanwhile
+                               ? QStringList{message}
+                               : (QStringList{QLatin1Char('?') + TFrmSiparisDetay::TransferQuestion, message}));
     QCOMPARE(calls.transfers.size(), transferredMeanwhile ? 0 : 1);
     QVERIFY(calls.printed.isEmpty());
     QCOMPARE(dialog.isVisible(), !closes);

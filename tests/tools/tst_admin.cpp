@@ -9,6 +9,7 @@
 #include "data/DbError.h"
 #include "data/Migrations.h"
 #include "netsis/Netsis.h"
+#include "orders/OrderLock.h"
 #include "orders/SalesSupportProcedures.h"
 
 #include <QBuffer>
@@ -143,6 +144,7 @@ private slots:
     void writesEBelgePortal();
     void setsPasswords_data();
     void setsPasswords();
+    void clearsALostOrderLock();
 };
 
 TestAdmin::Target TestAdmin::target(const QString &backend, const QString &folder)
@@ -675,6 +677,44 @@ void TestAdmin::setsPasswords()
                      {{QStringLiteral("k"), QStringLiteral("120.02.003")}})
               .toString();
     QCOMPARE(stored, SifreOzeti(password));
+}
+
+// An order lock whose password is lost is cleared by the admin tool, and the
+// lock log says who cleared it; an order that is not locked is told.
+void TestAdmin::clearsALostOrderLock()
+{
+    const Target &t = sharedStore(QStringLiteral("sqlite"));
+    qint64 no = 0;
+    {
+        auto db = open(t);
+        no = db->scalar(QStringLiteral("INSERT INTO TB_SIPARIS (cari_kodu, kayit_carikodu) "
+                                       "VALUES ('120.02.003', '120.02.003') RETURNING siparis_no"))
+                 .toLongLong();
+        QCOMPARE(OrderLock::lock(*db, no, QStringLiteral("unutulan"), QString(), QStringLiteral("D01")),
+                 OrderLock::Result::Done);
+    }
+    const QStringList order{QStringLiteral("--order"), QString::number(no)};
+    Result r = runAdmin(QStringList{QStringLiteral("unlock-order")} + t.args + order);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("--by")), qPrintable(r.err));
+
+    r = runAdmin(QStringList{QStringLiteral("unlock-order")} + t.args + order
+                 + QStringList{QStringLiteral("--by"), QStringLiteral("Ayşe")});
+    QVERIFY2(r.exitCode == 0, qPrintable(describe(r)));
+    auto db = open(t);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT kilitli FROM TB_SIPARIS WHERE siparis_no = :n"), {{QStringLiteral("n"), no}})
+                 .toString(),
+             QStringLiteral("H"));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT KULLANICI FROM TB_SIPARIS_KILIT_LOG WHERE siparis_no = :n "
+                                       "AND ISLEM = 'TEMIZLE'"),
+                        {{QStringLiteral("n"), no}})
+                 .toString(),
+             QStringLiteral("Ayşe"));
+
+    r = runAdmin(QStringList{QStringLiteral("unlock-order")} + t.args + order
+                 + QStringList{QStringLiteral("--by"), QStringLiteral("Ayşe")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("not locked")), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

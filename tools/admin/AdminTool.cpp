@@ -5,6 +5,7 @@
 #include "StoreOptions.h"
 #include "UserPasswords.h"
 #include "netsis/Netsis.h"
+#include "orders/OrderLock.h"
 
 #include "data/Database.h"
 #include "data/DbError.h"
@@ -16,6 +17,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -40,6 +42,8 @@ const QString kCustomer = QStringLiteral("customer");
 const QString kSalesman = QStringLiteral("salesman");
 const QString kErpUser = QStringLiteral("erp-user");
 const QString kPasswordEnv = QStringLiteral("password-env");
+const QString kOrder = QStringLiteral("order");
+const QString kBy = QStringLiteral("by");
 
 QTextStream &out()
 {
@@ -98,7 +102,7 @@ void AdminTool::defineOptions()
     m_parser.setApplicationDescription(QString::fromUtf8(kDescription));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
-    m_parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, migrate, demo, write-ini or users."));
+    m_parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, migrate, demo, write-ini, users or unlock-order."));
     StoreOptions::addTo(m_parser);
     m_parser.addOption({kForce, QStringLiteral("create: replace an existing SQLite file.")});
     m_parser.addOption({kDemo, QStringLiteral("create: load the demo data too.")});
@@ -127,6 +131,10 @@ void AdminTool::defineOptions()
     m_parser.addOption({kErpUser, QStringLiteral("users: ERP user name (added when new)."), QStringLiteral("name")});
     m_parser.addOption({kPasswordEnv, QStringLiteral("users: environment variable holding the new password."),
                         QStringLiteral("variable")});
+    m_parser.addOption({kOrder, QStringLiteral("unlock-order: the order request whose lock password is lost."),
+                        QStringLiteral("number")});
+    m_parser.addOption({kBy, QStringLiteral("unlock-order: who clears the lock (kept in the order lock log)."),
+                        QStringLiteral("name")});
 }
 
 int AdminTool::run(const QStringList &arguments)
@@ -164,6 +172,9 @@ int AdminTool::run(const QStringList &arguments)
         } else if (command == QLatin1String("users")) {
             allowOnly(command, store + QStringList{kCustomer, kSalesman, kErpUser, kTerminal, kPasswordEnv});
             users();
+        } else if (command == QLatin1String("unlock-order")) {
+            allowOnly(command, store + QStringList{kOrder, kBy});
+            unlockOrder();
         } else {
             throw UsageError(QStringLiteral("unknown command \"%1\"; see dernova-admin --help").arg(command));
         }
@@ -364,4 +375,19 @@ void AdminTool::users()
         passwords.setSalesman(code, password);
         out() << "Password of salesman " << code << " set." << Qt::endl;
     }
+}
+
+void AdminTool::unlockOrder()
+{
+    if (!m_parser.isSet(kOrder))
+        throw UsageError(QStringLiteral("unlock-order needs --order NUMBER"));
+    const qint64 order = number(kOrder, 1, std::numeric_limits<qint64>::max(), 0);
+    const QString by = m_parser.value(kBy).trimmed();
+    if (by.isEmpty())
+        throw UsageError(QStringLiteral("unlock-order needs --by NAME (who clears the lock)"));
+    Database db;
+    db.open(StoreOptions::read(m_parser), true);
+    if (!OrderLock::clear(db, order, by))
+        throw AdminError(QStringLiteral("order request %1 is not locked").arg(order));
+    out() << "Lock of order request " << order << " cleared by " << by << "." << Qt::endl;
 }

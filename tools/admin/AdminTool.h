@@ -35,6 +35,8 @@ private:
     void demo();
     void writeIni();
     void users();
+    // Clears the lock of an order request whose password is lost.
+    void unlockOrder();
 
     QCommandLineParser m_parser;
 };

@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "orders/BasketProcedures.h"
 #include "orders/OrderDetail.h"
+#include "orders/OrderLock.h"
 #include "orders/OrderProcedures.h"
 
 #include <QDate>
@@ -15,6 +16,9 @@
 using DemoValues::u8;
 
 namespace {
+
+// The locked demo orders open with the demo password.
+const QString DemoLockPassword = QStringLiteral("1234");
 
 constexpr quint64 StreamSalesSupport = 31;
 
@@ -131,9 +135,7 @@ void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &cou
     static const char *const reasons[] = {"Vadesi geçmiş borç var, muhasebe onayı bekleniyor.",
                                           "Müşteri fiyatları teyit edecek."};
     for (int i = 0; i < orders.size() && i < 2; ++i)
-        db.exec(QStringLiteral("UPDATE TB_SIPARIS SET kilitli = 'E', kilit_aciklama = :r, kilit_kullanici = 'ADMIN' "
-                               "WHERE siparis_no = :n"),
-                {{QStringLiteral("r"), u8(reasons[i])}, {QStringLiteral("n"), orders.at(i)}});
+        OrderLock::lock(db, orders.at(i), DemoLockPassword, u8(reasons[i]), QStringLiteral("ADMIN"));
     if (orders.size() > 2)
         db.exec(QStringLiteral("UPDATE TB_SIPARIS SET onaylanmis = 'X', HATAACK = :h WHERE siparis_no = :n"),
                 {{QStringLiteral("h"), u8("Netsis: Cari hesap kilitli, belge kaydedilemedi (kod 1204). "

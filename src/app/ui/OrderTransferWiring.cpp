@@ -11,6 +11,7 @@
 #include "orders/OrderRequest.h"
 #include "orders/ui/ApprovalQueuePage.h"
 #include "orders/ui/TFrmSiparisDetay.h"
+#include "orders/ui/TfrmSiparisKilit.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ui/ReportPreview.h"
 #include "session/TProgramUser.h"
@@ -37,6 +38,11 @@ void OrderTransferWiring::install()
     SalesSupportWiring::Hooks hooks;
     hooks.openOrder = [this](qint64 siparisNo) { openOrder(siparisNo); };
     hooks.transferOrders = [this](const QList<qint64> &orders) { transferOrders(orders); };
+    hooks.lockOrder = [this](qint64 siparisNo, bool locked, const QString &reason) {
+        auto *dialog = new TfrmSiparisKilit(m_data.dbSirket, siparisNo, locked, reason, m_user.KullaniciKodu, &m_window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    };
     m_salesSupport.setHooks(hooks);
 }
 

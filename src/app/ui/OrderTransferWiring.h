@@ -15,7 +15,8 @@ struct TProgramUser;
 // Brings the order detail dialog and the transfer into the ERP to the
 // sales-support page: the approval queue's "Sipariş Aç" opens
 // TFrmSiparisDetay, its "Netsis'e Aktar ve Yazdır" transfers the selected
-// order requests.  The company store is dbSirket, or dbNetsis when the
+// order requests and its "Kilitle / Aç" locks or unlocks the focused one
+// (TfrmSiparisKilit).  The company store is dbSirket, or dbNetsis when the
 // server settings name another store (NetsisStore); the ERP sign-in is the
 // user's ERP name and password.
 class OrderTransferWiring : public QObject
@@ -31,7 +32,7 @@ public:
     OrderTransferWiring(TfrmListeMain &window, TDataListeModul &data, const TProgramUser &user,
                         SalesSupportWiring &salesSupport, Hooks hooks);
 
-    // Sets the sales-support hooks openOrder and transferOrders.
+    // Sets the sales-support hooks openOrder, transferOrders and lockOrder.
     void install();
 
     // The order detail dialog for one order request, modally.

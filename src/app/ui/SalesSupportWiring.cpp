@@ -44,8 +44,8 @@ void SalesSupportWiring::setHooks(const Hooks &hooks)
 {
     if (hooks.openOrder)
         m_hooks.openOrder = hooks.openOrder;
-    if (hooks.lockOrders)
-        m_hooks.lockOrders = hooks.lockOrders;
+    if (hooks.lockOrder)
+        m_hooks.lockOrder = hooks.lockOrder;
     if (hooks.transferOrders)
         m_hooks.transferOrders = hooks.transferOrders;
     if (hooks.openOrderClosing)
@@ -59,7 +59,7 @@ void SalesSupportWiring::showHookedEntries()
 {
     // An entry whose window the program does not have yet stays hidden.
     if (m_approvals)
-        setFeatureMissing(m_approvals->findChild<QWidget *>(QStringLiteral("btnKilit")), !m_hooks.lockOrders);
+        setFeatureMissing(m_approvals->findChild<QWidget *>(QStringLiteral("btnKilit")), !m_hooks.lockOrder);
     if (m_operations)
         setFeatureMissing(m_operations->button(QStringLiteral("btnSiparisIrsaliye")), !m_hooks.openMerging);
 }
@@ -176,9 +176,9 @@ void SalesSupportWiring::installOrderTabs()
         if (m_hooks.openOrder)
             withoutDimming([&] { m_hooks.openOrder(siparisNo); });
     };
-    queue.lock = [this](const QList<qint64> &orders) {
-        if (m_hooks.lockOrders)
-            m_hooks.lockOrders(orders);
+    queue.lock = [this](qint64 siparisNo, bool locked, const QString &reason) {
+        if (m_hooks.lockOrder)
+            m_hooks.lockOrder(siparisNo, locked, reason);
     };
     queue.transfer = [this](const QList<qint64> &orders) {
         if (m_hooks.transferOrders)

@@ -41,8 +41,8 @@ public:
     {
         // The order detail and approval dialog for one order request.
         std::function<void(qint64 siparisNo)> openOrder;
-        // Locking or unlocking the selected order requests.
-        std::function<void(const QList<qint64> &siparisNos)> lockOrders;
+        // Locking or unlocking the focused order request.
+        std::function<void(qint64 siparisNo, bool locked, const QString &reason)> lockOrder;
         // "Netsis'e Aktar ve Yazdır" of the selected order requests.
         std::function<void(const QList<qint64> &siparisNos)> transferOrders;
         // Order closing for a customer, with the log's operations ticked.

@@ -271,11 +271,12 @@ QList<qint64> ApprovalQueuePage::selectedOrders() const
 
 void ApprovalQueuePage::lockSelected()
 {
-    const QList<qint64> orders = selectedOrders();
-    if (orders.isEmpty())
+    const int row = grdSiparisOnay->currentRow();
+    if (rows().isEmpty() || row < 0 || row >= rows().rowCount())
         return;
     if (m_hooks.lock)
-        m_hooks.lock(orders);
+        m_hooks.lock(rows().value(row, QStringLiteral("siparis_no")).toLongLong(), isLocked(rows(), row),
+                     text(rows(), row, "KILIT_ACIKLAMA"));
     reload();
 }
 

@@ -44,8 +44,9 @@ public:
     {
         // The order dialog for one order request; the queue reloads after it.
         std::function<void(qint64 siparisNo)> openOrder;
-        // "Kilitle / Aç" for the selected order requests; reload after.
-        std::function<void(const QList<qint64> &siparisNos)> lock;
+        // "Kilitle / Aç" for the focused order request, locked or not, with
+        // its lock reason; reload after.
+        std::function<void(qint64 siparisNo, bool locked, const QString &reason)> lock;
         // "Netsis'e Aktar ve Yazdır" for the selected order requests (none
         // when the queue is empty); reload after.
         std::function<void(const QList<qint64> &siparisNos)> transfer;

@@ -483,6 +483,11 @@ void TFrmSiparisDetay::transferOrder()
     try {
         if (m_header)
             saveHeaderEdits();
+    } catch (const OrderDetail::Refused &e) {
+        // Transferred, rejected or locked by someone else meanwhile.
+        MesajGoster(e.message(), 1);
+        reject();
+        return;
     } catch (const DbError &) {
         MesajGoster(TFrmStokGuncelleme::FailedMessage, 2);
         return;
@@ -539,6 +544,9 @@ void TFrmSiparisDetay::transferOrder()
     case TransferResult::Status::Busy:
         MesajGoster(InProgress, 1);
         return;
+    case TransferResult::Status::Refused:
+        MesajGoster(result.message, 1);
+        return;
     case TransferResult::Status::Failed:
         edtNetsisNo->setText(result.number);
         MesajGoster(TransferFailed.arg(result.message), 2);
@@ -562,6 +570,9 @@ void TFrmSiparisDetay::approveOrder()
         return;
     try {
         OrderDetail::approve(m_db, m_siparisNo, m_kullaniciKodu);
+    } catch (const OrderDetail::Refused &e) {
+        MesajGoster(e.message(), 1);
+        return;
     } catch (const DbError &) {
         MesajGoster(TFrmStokGuncelleme::FailedMessage, 2);
         return;
@@ -577,6 +588,9 @@ void TFrmSiparisDetay::rejectOrder()
     try {
         if (!OrderDetail::reject(m_db, m_siparisNo, m_kullaniciKodu))
             MesajGoster(NotWaiting, 1);
+    } catch (const OrderDetail::Refused &e) {
+        MesajGoster(e.message(), 1);
+        return;
     } catch (const DbError &) {
         MesajGoster(TFrmStokGuncelleme::FailedMessage, 2);
         return;
@@ -592,6 +606,8 @@ void TFrmSiparisDetay::deleteLine()
     if (SoruSor(DeleteLineQuestion)) {
         try {
             OrderDetail::deleteLine(m_db, m_siparisNo, m_lines.value(row, QStringLiteral("inckeyno")).toLongLong());
+        } catch (const OrderDetail::Refused &e) {
+            MesajGoster(e.message(), 1);
         } catch (const DbError &) {
             MesajGoster(TFrmStokGuncelleme::FailedMessage, 2);
         }
