@@ -53,8 +53,8 @@ void writeLines(Database &db, const QString &prefix, const QString &customer, in
                 const QString &after = {})
 {
     Database::Transaction tx(db);
-    db.exec(QStringLiteral("CREATE TEMPORARY TABLE bench_stok (i INTEGER PRIMARY KEY, kod VARCHAR(35))"));
-    db.exec(QStringLiteral("CREATE TEMPORARY TABLE bench_cari (i INTEGER PRIMARY KEY, kod VARCHAR(35))"));
+    db.executeScript(QStringLiteral("CREATE TEMPORARY TABLE bench_stok (i INTEGER PRIMARY KEY, kod VARCHAR(35)); "
+                                    "CREATE TEMPORARY TABLE bench_cari (i INTEGER PRIMARY KEY, kod VARCHAR(35))"));
     const RowSet products = db.query(QStringLiteral("SELECT STOK_KODU FROM TBLSTSABIT WHERE LISTE_FIAT > 0 "
                                                     "ORDER BY STOK_KODU LIMIT 2000"));
     Database::Statement product(db, QStringLiteral("INSERT INTO bench_stok (i, kod) VALUES (?, ?)"));
@@ -87,8 +87,7 @@ void writeLines(Database &db, const QString &prefix, const QString &customer, in
                            "0, 'H', 'C', 0, n.i % :per + 1, 100, 80, 1 "
                            "FROM n JOIN bench_stok s ON s.i = n.i % :np JOIN bench_cari c ON c.i = (n.i / :per) % :nc"),
             counts);
-    db.exec(QStringLiteral("DROP TABLE bench_stok"));
-    db.exec(QStringLiteral("DROP TABLE bench_cari"));
+    db.executeScript(QStringLiteral("DROP TABLE bench_stok; DROP TABLE bench_cari"));
     tx.commit();
 }
 
@@ -120,7 +119,7 @@ Material prepare(Database &db, int rounds)
                                        "WHERE t.FISNO LIKE 'BNCA%' AND s.MARKA IS NOT NULL GROUP BY s.MARKA "
                                        "ORDER BY COUNT(*) DESC, s.MARKA LIMIT 1"))
                   .toString();
-    db.exec(QStringLiteral("ANALYZE"));
+    db.executeScript(QStringLiteral("ANALYZE"));
     return m;
 }
 

@@ -99,7 +99,12 @@ RowSet byCustomerInLog(Database &erp, Database &app, int branch, const QString &
 
 RowSet byBrand(Database &erp, int branch, const QString &marka, Order order)
 {
-    return list(erp, QStringLiteral("s.MARKA = :marka"), {{QStringLiteral("marka"), marka}}, branch, order);
+    // The brand's products first: the plan then starts from the few lines
+    // of those products instead of every open line.
+    return list(erp,
+                QStringLiteral("t.STOK_KODU IN (SELECT STOK_KODU FROM TBLSTSABIT WHERE MARKA = :marka) "
+                               "AND s.MARKA = :marka"),
+                {{QStringLiteral("marka"), marka}}, branch, order);
 }
 
 } // namespace OpenOrderLines
