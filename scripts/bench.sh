@@ -34,6 +34,7 @@ build/bin/bench_aging --sqlite "$folder/aging5k.db"
 psql -h 127.0.0.1 -p "$port" -U dernova -d postgres -qc 'CREATE DATABASE dernova_bench_aging' >/dev/null 2>&1 || true
 build/bin/bench_aging --pg-port "$port" --pg-user dernova --pg-database dernova_bench_aging
 build/bin/bench_transfer --sqlite "$folder/transfer20k.db" --pg-port "$port" --pg-user dernova
+build/bin/bench_backoffice --sqlite "$folder/backoffice20k.db" --pg-port "$port" --pg-user dernova
 mkdir -p "$folder/program-sqlite" "$folder/program-pg"
 build/bin/dernova-admin migrate --sqlite "$folder/search1m.db"
 build/bin/dernova-admin write-ini --ini "$folder/program-sqlite/Ayarlar.ini" --sqlite "$folder/search1m.db"

@@ -1,12 +1,16 @@
 #include "netsis/NetsisDocument.h"
 
+#include "common/Format.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Dialect.h"
 
+#include <map>
+
 namespace {
 
 constexpr int NumberLength = 15;
+const QString QuantityPattern = QStringLiteral(",0.##");
 const Money Hundred = Money::fromInteger(100);
 
 QVariant dateOrNull(const QDate &date)
@@ -295,10 +299,6 @@ void NetsisDocument::writeDeliveryNote()
                            "STHAR_CARIKOD, PLASIYER_KODU, SUBE_KODU, DEPO_KODU, SIRA, IRSALIYE_NO, IRSALIYE_TARIH, "
                            "STHAR_SIPNUM, STRA_SIPKONT, EKALAN, PROJE_KODU) VALUES (?, ?, '3', 'C', 'I', 'H', ?, ?, ?, "
                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    // What a line delivers counts against its customer order line.
-    Database::Statement delivered(
-        db, QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + ? WHERE FISNO = ? AND STRA_SIPKONT = ? "
-                           "AND STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C'"));
     int sira = 0;
     for (const NetsisLine &l : m_lines) {
         ++sira;
@@ -309,10 +309,67 @@ void NetsisDocument::writeDeliveryNote()
                      m_header.cariKod, textOrNull(m_header.plasiyerKodu), m_company.branch(), l.depoKodu, sira, number,
                      m_header.tarih, textOrNull(l.siparisNo), l.siparisSira, textOrNull(l.aciklama),
                      textOrNull(l.projeKodu)});
-        if (!l.siparisNo.isEmpty()
-            && delivered.exec({l.miktar.toVariant(), l.siparisNo, l.siparisSira}) == 0)
-            throw NetsisError(QStringLiteral("%1 siparişinin %2. kalemi bulunamadı.").arg(l.siparisNo).arg(l.siparisSira));
     }
+    deliverOrderLines();
+    takeStock();
+}
+
+// What the lines deliver counts against their customer order lines, each
+// line at most up to what is still open on it, and only while it is open:
+// the update itself checks both, so two notes written at once, or a note
+// and the closing of its order line, can never deliver a line beyond its
+// quantity.  The lines are updated in one fixed order (order number, line)
+// so that two notes never wait for each other's rows crosswise.
+void NetsisDocument::deliverOrderLines()
+{
+    Database &db = m_company.store();
+    std::map<std::pair<QString, int>, Money> delivering;
+    for (const NetsisLine &l : std::as_const(m_lines))
+        if (!l.siparisNo.isEmpty())
+            delivering[{l.siparisNo, l.siparisSira}] += l.miktar;
+    if (delivering.empty())
+        return;
+    Database::Statement delivered(
+        db, QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + ? WHERE FISNO = ? AND STRA_SIPKONT = ? "
+                           "AND STHAR_FTIRSIP = '6' AND STHAR_GCKOD = 'C' AND STHAR_HTUR = 'H' "
+                           "AND FIRMA_DOVTUT + ? <= STHAR_GCMIK"));
+    for (const auto &[key, quantity] : delivering) {
+        if (delivered.exec({quantity.toVariant(), key.first, key.second, quantity.toVariant()}) == 1)
+            continue;
+        const RowSet line = db.query(QStringLiteral("SELECT STHAR_HTUR, STHAR_GCMIK - FIRMA_DOVTUT AS KALAN FROM TBLSIPATRA "
+                                                    "WHERE FISNO = :no AND STRA_SIPKONT = :sira AND STHAR_FTIRSIP = '6' "
+                                                    "AND STHAR_GCKOD = 'C'"),
+                                     {{QStringLiteral("no"), key.first}, {QStringLiteral("sira"), key.second}});
+        if (line.isEmpty())
+            throw NetsisError(QStringLiteral("%1 siparişinin %2. kalemi bulunamadı.").arg(key.first).arg(key.second));
+        if (line.value(0, 0).toString() != QLatin1String("H"))
+            throw NetsisError(QStringLiteral("%1 siparişinin %2. kalemi kapatılmış; irsaliyeye alınamaz.")
+                                  .arg(key.first)
+                                  .arg(key.second));
+        throw NetsisError(QStringLiteral("%1 siparişinin %2. kaleminde teslim edilecek miktar kalmadı (kalan %3, istenen %4).")
+                              .arg(key.first)
+                              .arg(key.second)
+                              .arg(Format::number(Money::orZero(line.value(0, 1)), QuantityPattern),
+                                   Format::number(quantity, QuantityPattern)));
+    }
+}
+
+// The note takes what it delivers out of the warehouses' stock, and only
+// what is there: two notes written at once cannot both count the same stock.
+void NetsisDocument::takeStock()
+{
+    Database &db = m_company.store();
+    std::map<std::pair<QString, int>, Money> taking;
+    for (const NetsisLine &l : std::as_const(m_lines))
+        taking[{l.stokKodu, l.depoKodu}] += l.miktar;
+    Database::Statement take(db, QStringLiteral("UPDATE TBLSTOKDEPO SET BAKIYE = BAKIYE - ? WHERE STOK_KODU = ? "
+                                                "AND DEPO_KODU = ? AND BAKIYE >= ?"));
+    for (const auto &[key, quantity] : taking)
+        if (take.exec({quantity.toVariant(), key.first, key.second, quantity.toVariant()}) != 1)
+            throw NetsisError(QStringLiteral("%1 stoğunun %2 numaralı depodaki bakiyesi %3 için yetersiz.")
+                                  .arg(key.first)
+                                  .arg(key.second)
+                                  .arg(Format::number(quantity, QuantityPattern)));
 }
 
 void NetsisDocument::writeExtraTexts(const QString &fkod)

@@ -115,6 +115,11 @@ public:
     // NetsisError (nothing written): an unknown customer, no lines, a number
     // that is not 15 characters or is in use, an order reference already
     // used, a quantity not above 0, a discount above 100, a store error.
+    // A delivery note takes its quantities out of the stock of the lines'
+    // warehouses and adds what its lines deliver to their customer order
+    // lines; it fails as a whole when a warehouse does not hold the
+    // quantity, or an order line is closed or would be delivered beyond its
+    // quantity (also when another note or a closing came first).
     void save();
 
 private:
@@ -129,6 +134,8 @@ private:
     void checkBeforeSave() const;
     void writeOrder();
     void writeDeliveryNote();
+    void deliverOrderLines();
+    void takeStock();
     void writeExtraTexts(const QString &fkod);
 
     NetsisCompany &m_company;

@@ -74,3 +74,62 @@ Report NetsisPrint::SiparisBas(NetsisCompany &company, const QString &cariKodu, 
     r.notes = {QStringLiteral("Yalnız ") + TutarYaziyla(0, amount("GENELTOPLAM").toDouble())};
     return r;
 }
+
+Report NetsisPrint::IrsaliyeBas(NetsisCompany &company, const QString &cariKodu, const QString &fatirsNo,
+                                const QString &firmaUnvan)
+{
+    Database &db = company.store();
+    RowSet head;
+    RowSet lines;
+    const QVariantMap key{{QStringLiteral("no"), fatirsNo}, {QStringLiteral("cari"), cariKodu}};
+    try {
+        Database::Transaction tx(db, Database::Transaction::ReadOnly);
+        head = db.query(QStringLiteral("SELECT f.FATIRS_NO, f.TARIH, f.CARI_KODU, c.CARI_ISIM, f.PLA_KODU, f.BRUTTUTAR, "
+                                       "f.SAT_ISKT, f.KDV, f.GENELTOPLAM, e.ACIK4, e.ACIK8, e.ACIK9, e.ACIK10 "
+                                       "FROM TBLFATUIRS f LEFT JOIN TBLCASABIT c ON c.CARI_KOD = f.CARI_KODU "
+                                       "LEFT JOIN TBLFATUEK e ON e.FKOD = '3' AND e.FATIRSNO = f.FATIRS_NO "
+                                       "AND e.CKOD = f.CARI_KODU "
+                                       "WHERE f.FTIRSIP = '3' AND f.FATIRS_NO = :no AND f.CARI_KODU = :cari"),
+                        key);
+        lines = db.query(QStringLiteral("SELECT l.SIRA, l.STOK_KODU, s.STOK_ADI, l.STHAR_GCMIK, l.STHAR_NF, "
+                                        "l.STHAR_GCMIK * l.STHAR_NF AS TUTAR, l.DEPO_KODU, l.STHAR_SIPNUM "
+                                        "FROM TBLSTHAR l LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = l.STOK_KODU "
+                                        "WHERE l.STHAR_FTIRSIP = '3' AND l.FISNO = :no AND l.STHAR_ACIKLAMA = :cari "
+                                        "ORDER BY l.SIRA"),
+                         key);
+        tx.commit();
+    } catch (const DbError &e) {
+        throw NetsisError(e.message());
+    }
+    if (head.isEmpty())
+        throw NetsisError(QStringLiteral("%1 numaralı irsaliye bulunamadı.").arg(fatirsNo));
+    const auto text = [&](const char *column) { return head.value(0, QString::fromLatin1(column)).toString(); };
+    const auto amount = [&](const char *column) {
+        return Format::number(Money::orZero(head.value(0, QString::fromLatin1(column))), QStringLiteral(",0.00"));
+    };
+
+    Report r;
+    r.name = QStringLiteral("IrsaliyeBas");
+    r.firmaUnvan = firmaUnvan;
+    r.title = QStringLiteral("SEVK İRSALİYESİ");
+    r.header = {{QStringLiteral("İrsaliye No  :"), text("FATIRS_NO")},
+                {QStringLiteral("Tarih        :"), Format::date(storedDateTime(head.value(0, QStringLiteral("TARIH"))).date(), Format::shortDatePattern)},
+                {QStringLiteral("Müşteri      :"), text("CARI_KODU") + QStringLiteral(" ") + text("CARI_ISIM")},
+                {QStringLiteral("Plasiyer     :"), text("PLA_KODU")},
+                {QStringLiteral("Sevk         :"), text("ACIK4")},
+                {QStringLiteral("Not          :"), text("ACIK8") + text("ACIK9") + text("ACIK10")}};
+    r.columns = {{.field = QStringLiteral("SIRA"), .caption = QStringLiteral("Sıra"), .width = 5, .rightAligned = true},
+                 {.field = QStringLiteral("STOK_KODU"), .caption = QStringLiteral("Stok Kodu"), .width = 16},
+                 {.field = QStringLiteral("STOK_ADI"), .caption = QStringLiteral("Stok Adı"), .width = 28},
+                 {.field = QStringLiteral("STHAR_GCMIK"), .caption = QStringLiteral("Miktar"), .width = 9, .rightAligned = true, .format = QStringLiteral(",0.##")},
+                 {.field = QStringLiteral("STHAR_NF"), .caption = QStringLiteral("Net Fiyat"), .width = 11, .rightAligned = true, .format = QStringLiteral(",0.00")},
+                 {.field = QStringLiteral("TUTAR"), .caption = QStringLiteral("Tutar"), .width = 12, .rightAligned = true, .format = QStringLiteral(",0.00")},
+                 {.field = QStringLiteral("DEPO_KODU"), .caption = QStringLiteral("Depo"), .width = 5, .rightAligned = true},
+                 {.field = QStringLiteral("STHAR_SIPNUM"), .caption = QStringLiteral("Sipariş No"), .width = 15}};
+    r.rows = lines;
+    r.totals = {{QStringLiteral("Brüt Toplam :"), amount("BRUTTUTAR")},
+                {QStringLiteral("İskonto     :"), amount("SAT_ISKT")},
+                {QStringLiteral("KDV         :"), amount("KDV")},
+                {QStringLiteral("Genel Toplam:"), amount("GENELTOPLAM")}};
+    return r;
+}

@@ -55,6 +55,8 @@ private slots:
     void failedSaveWritesNothing();
     void deliveryNoteDeliversOrderLines_data() { TestStore::addBackends(); }
     void deliveryNoteDeliversOrderLines();
+    void deliveryNoteRefusals_data();
+    void deliveryNoteRefusals();
     void closingAnOrderLine_data() { TestStore::addBackends(); }
     void closingAnOrderLine();
     void companyStoreFromSettings_data();
@@ -337,6 +339,8 @@ void TestNetsis::deliveryNoteDeliversOrderLines()
     NetsisKernel kernel(store.db());
     NetsisCompany company(kernel, 0, login());
     const QString order = saveOrder(company);
+    store.db().exec(QStringLiteral("INSERT INTO TBLSTOKDEPO (STOK_KODU, DEPO_KODU, BAKIYE) VALUES ('AB123', 1, 7), "
+                                   "('CD456', 1, 1)"));
 
     NetsisDocument note(company, Netsis::DocumentKind::DeliveryNote);
     note.header().cariKod = Customer;
@@ -367,6 +371,9 @@ void TestNetsis::deliveryNoteDeliversOrderLines()
                                                             "AND STRA_SIPKONT = 1"),
                                              {{QStringLiteral("n"), order}})),
              Money::fromInteger(2));
+    // The note takes its quantity out of the warehouse.
+    QCOMPARE(Money::orZero(store.db().scalar(QStringLiteral("SELECT BAKIYE FROM TBLSTOKDEPO WHERE STOK_KODU = 'AB123'"))),
+             Money::fromInteger(5));
     QCOMPARE(store.db().scalar(QStringLiteral("SELECT ACIK4 FROM TBLFATUEK WHERE FKOD = '3' AND FATIRSNO = :n"),
                                {{QStringLiteral("n"), number}})
                  .toString(),
@@ -383,6 +390,71 @@ void TestNetsis::deliveryNoteDeliversOrderLines()
     QVERIFY_THROWS_EXCEPTION(NetsisError, wrong.save());
     QCOMPARE(count(store.db(), QStringLiteral("SELECT COUNT(*) FROM TBLFATUIRS")), 1);
     QCOMPARE(count(store.db(), QStringLiteral("SELECT COUNT(*) FROM TBLSTHAR")), 1);
+}
+
+void TestNetsis::deliveryNoteRefusals_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("quantity");  // of the note's line for order line 1 (AB123 x 5)
+    QTest::addColumn<int>("delivered"); // by an earlier note
+    QTest::addColumn<QString>("state"); // of the order line
+    QTest::addColumn<int>("stock");     // AB123 in warehouse 1
+    QTest::addColumn<QString>("why");   // part of the message; empty: saved
+    for (const char *backend : {"sqlite", "postgres"}) {
+        const QString b = QString::fromLatin1(backend);
+        QTest::addRow("%s all that is left", backend) << b << 3 << 2 << "H" << 3 << "";
+        QTest::addRow("%s beyond the quantity", backend) << b << 4 << 2 << "H" << 9 << "kalmadı";
+        QTest::addRow("%s a closed line", backend) << b << 1 << 0 << "K" << 9 << "kapatılmış";
+        QTest::addRow("%s less stock", backend) << b << 3 << 0 << "H" << 2 << "yetersiz";
+        QTest::addRow("%s no stock row", backend) << b << 1 << 0 << "H" << -1 << "yetersiz";
+    }
+}
+
+// A delivery note never delivers an order line beyond its quantity, never a
+// closed one, and never stock that is not there; refused, it writes nothing.
+void TestNetsis::deliveryNoteRefusals()
+{
+    DERNOVA_STORE(store);
+    QFETCH(int, quantity);
+    QFETCH(int, delivered);
+    QFETCH(QString, state);
+    QFETCH(int, stock);
+    QFETCH(QString, why);
+    Database &db = store.db();
+    fillErp(db);
+    NetsisKernel kernel(db);
+    NetsisCompany company(kernel, 0, login());
+    const QString order = saveOrder(company);
+    db.exec(QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = :d, STHAR_HTUR = :h WHERE FISNO = :n AND STRA_SIPKONT = 1"),
+            {{QStringLiteral("d"), delivered}, {QStringLiteral("h"), state}, {QStringLiteral("n"), order}});
+    if (stock >= 0)
+        db.exec(QStringLiteral("INSERT INTO TBLSTOKDEPO (STOK_KODU, DEPO_KODU, BAKIYE) VALUES ('AB123', 1, :b)"),
+                {{QStringLiteral("b"), stock}});
+    NetsisDocument note(company, Netsis::DocumentKind::DeliveryNote);
+    note.header().cariKod = Customer;
+    note.header().tarih = QDate(2026, 12, 5);
+    NetsisLine &line = note.addLine(QStringLiteral("AB123"));
+    line.miktar = Money::fromInteger(quantity);
+    line.siparisNo = order;
+    line.siparisSira = 1;
+    const auto value = [&](const char *sql) { return Money::orZero(db.scalar(QString::fromLatin1(sql))); };
+    if (why.isEmpty()) {
+        note.save();
+        QCOMPARE(value("SELECT FIRMA_DOVTUT FROM TBLSIPATRA WHERE STRA_SIPKONT = 1"), Money::fromInteger(delivered + quantity));
+        QCOMPARE(value("SELECT BAKIYE FROM TBLSTOKDEPO"), Money::fromInteger(stock - quantity));
+        return;
+    }
+    try {
+        note.save();
+        QFAIL("the note was saved");
+    } catch (const NetsisError &e) {
+        QVERIFY2(e.message().contains(why), qPrintable(e.message()));
+    }
+    QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TBLFATUIRS")), 0);
+    QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TBLSTHAR")), 0);
+    QCOMPARE(value("SELECT FIRMA_DOVTUT FROM TBLSIPATRA WHERE STRA_SIPKONT = 1"), Money::fromInteger(delivered));
+    if (stock >= 0)
+        QCOMPARE(value("SELECT BAKIYE FROM TBLSTOKDEPO"), Money::fromInteger(stock));
 }
 
 void TestNetsis::closingAnOrderLine()

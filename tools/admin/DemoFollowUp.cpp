@@ -119,9 +119,10 @@ void transfer(Database &db, qint64 siparisNo, const QString &fisNo, const QDate 
             delivered = ordered;
         db.exec(QStringLiteral("INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_ACIKLAMA, STHAR_CARIKOD, "
                                "STHAR_TARIH, STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, SUBE_KODU, "
-                               "STHAR_BF, STHAR_NF, DEPO_KODU) VALUES (:stok, :no, '6', :cari, :cari2, :tarih, "
-                               ":miktar, :teslim, 'H', 'C', 0, :bf, :nf, 1)"),
+                               "STHAR_BF, STHAR_NF, DEPO_KODU, STRA_SIPKONT) VALUES (:stok, :no, '6', :cari, :cari2, "
+                               ":tarih, :miktar, :teslim, 'H', 'C', 0, :bf, :nf, 1, :kont)"),
                 {{QStringLiteral("stok"), lines.value(r, 0)},
+                 {QStringLiteral("kont"), r + 1},
                  {QStringLiteral("no"), fisNo},
                  {QStringLiteral("cari"), customer},
                  {QStringLiteral("cari2"), customer},
@@ -142,10 +143,11 @@ void transfer(Database &db, qint64 siparisNo, const QString &fisNo, const QDate 
         vat += Money::mulDiv(lineNet, rate, Money::fromInteger(100), 2);
         db.exec(QStringLiteral("INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_BGTIP, "
                                "STHAR_HTUR, STHAR_TARIH, STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_ACIKLAMA, "
-                               "STHAR_CARIKOD, PLASIYER_KODU, SUBE_KODU, DEPO_KODU, SIRA, STHAR_SIPNUM) VALUES "
+                               "STHAR_CARIKOD, PLASIYER_KODU, SUBE_KODU, DEPO_KODU, SIRA, STHAR_SIPNUM, STRA_SIPKONT) VALUES "
                                "(:stok, :no, '3', 'C', 'I', 'H', :tarih, :miktar, :bf, :nf, :kdv, :cari, :cari2, "
-                               ":pls, 0, 1, :sira, :sip)"),
+                               ":pls, 0, 1, :sira, :sip, :kont)"),
                 {{QStringLiteral("stok"), lines.value(r, 0)},
+                 {QStringLiteral("kont"), r + 1},
                  {QStringLiteral("no"), noteNo},
                  {QStringLiteral("tarih"), noteDate},
                  {QStringLiteral("miktar"), delivered.toVariant()},

@@ -10,6 +10,7 @@
 #include "orders/OrderProcedures.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <iterator>
 
@@ -172,10 +173,12 @@ void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &cou
                                                   "ACIKLAMA) VALUES (?, ?, ?, ?, ?)"));
     Database::Statement line(db, QStringLiteral("INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STHAR_FTIRSIP, "
                                                 "STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_TARIH, STHAR_GCMIK, FIRMA_DOVTUT, "
-                                                "STHAR_BF, STHAR_NF, STHAR_GCKOD, DEPO_KODU) "
-                                                "VALUES (?, ?, '6', ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+                                                "STHAR_BF, STHAR_NF, STHAR_GCKOD, DEPO_KODU, STRA_SIPKONT) "
+                                                "VALUES (?, ?, '6', ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"));
     int erpOrders = 0;
     int erpLines = 0;
+    // Each order numbers its lines from 1, as the ERP does.
+    QHash<QString, int> lineNumbers;
     const auto addLine = [&](const RowSet &from, int row, const QString &fisNo, const QString &customer,
                              const QDate &day, const char *kind) {
         const qint64 quantity = rnd.between(2, 12);
@@ -183,7 +186,7 @@ void loadDemoSalesSupport(Database &db, quint64 seed, QMap<QString, qint64> &cou
         const Money list = Money::orZero(from.value(row, 1));
         const Money net = Money::fromRaw(list.raw() * 70 / 100);
         line.exec({from.value(row, 0), fisNo, customer, customer, day, quantity, delivered, list.toVariant(),
-                   net.toVariant(), QString::fromLatin1(kind)});
+                   net.toVariant(), QString::fromLatin1(kind), ++lineNumbers[fisNo]});
         ++erpLines;
     };
     for (int c = 0; c < customers.rowCount() && c < 4; ++c) {

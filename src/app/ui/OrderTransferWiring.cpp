@@ -94,6 +94,8 @@ void OrderTransferWiring::openOrder(qint64 siparisNo)
         if (m_hooks.openAging)
             m_hooks.openAging(cariKodu);
     };
+    if (m_hooks.openMerging)
+        hooks.openMerging = [this](const QString &cariKodu) { m_hooks.openMerging(cariKodu); };
     auto *dialog = new TFrmSiparisDetay(m_data.dbSirket, TFrmSiparisDetay::Options::from(p ? p->server() : ServerSettings()),
                                         m_user.KullaniciKodu, hooks, &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -27,6 +27,9 @@ public:
     {
         // The printed aging report of a customer.
         std::function<void(const QString &cariKodu)> openAging;
+        // The merging into a delivery note for the customer, offered after
+        // a transfer.
+        std::function<void(const QString &cariKodu)> openMerging;
     };
 
     OrderTransferWiring(TfrmListeMain &window, TDataListeModul &data, const TProgramUser &user,

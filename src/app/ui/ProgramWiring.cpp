@@ -13,6 +13,7 @@
 #include "app/ui/MessagingWiring.h"
 #include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/PosWiring.h"
+#include "app/ui/BackOfficeWiring.h"
 #include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
@@ -354,9 +355,14 @@ void ProgramWiring::preparePages()
         m_salesSupport = new SalesSupportWiring(m_window, m_data.dbSirket, [this] { return m_user.PlasiyerKodu; });
         m_salesSupport->install();
     }
+    if (!m_backOffice) {
+        m_backOffice = new BackOfficeWiring(m_window, m_data, m_user, *m_salesSupport);
+        m_backOffice->install();
+    }
     if (!m_transfers) {
         OrderTransferWiring::Hooks hooks;
         hooks.openAging = [this](const QString &cariKodu) { m_aging->printAging(cariKodu); };
+        hooks.openMerging = [this](const QString &cariKodu) { m_backOffice->openMerging(cariKodu, false); };
         m_transfers = new OrderTransferWiring(m_window, m_data, m_user, *m_salesSupport, hooks);
         m_transfers->install();
     }

@@ -21,6 +21,7 @@ class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
 class OrderTransferWiring;
+class BackOfficeWiring;
 class CatalogueWiring;
 class SavedProperties;
 class SearchPage;
@@ -91,6 +92,7 @@ private:
     QPointer<ProductInfoWiring> m_productInfo;
     QPointer<SalesSupportWiring> m_salesSupport;
     QPointer<OrderTransferWiring> m_transfers;
+    QPointer<BackOfficeWiring> m_backOffice;
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;
     QPointer<OrderFollowUpWiring> m_orders;
