@@ -1,5 +1,6 @@
 #include "orders/CustomerRequest.h"
 
+#include "common/Format.h"
 #include "data/Database.h"
 
 #include <stdexcept>
@@ -11,7 +12,8 @@ QString check(const QString &text)
     if (text.trimmed().isEmpty())
         return QStringLiteral("Mesaj Boş geçilemez");
     if (text.size() > MaxText)
-        return QStringLiteral("Mesaj en fazla %1 karakter olabilir.").arg(MaxText);
+        return QStringLiteral("Mesaj en fazla ") + Format::number(MaxText, QString())
+            + QStringLiteral(" karakter olabilir.");
     return {};
 }
 
