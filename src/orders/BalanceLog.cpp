@@ -1,5 +1,6 @@
 #include "orders/BalanceLog.h"
 
+#include "common/Format.h"
 #include "data/Database.h"
 
 #include <stdexcept>
@@ -13,13 +14,14 @@ QString check(const BalanceLogEntry &e)
     if (e.stokKodu.trimmed().isEmpty() || e.stokKodu.size() > MaxCode)
         return QStringLiteral("Sipariş bakiye işlemi için geçerli bir stok kodu gerekir.");
     if (e.siparisNo.trimmed().isEmpty() || e.siparisNo.size() > MaxOrderNo)
-        return QStringLiteral("Sipariş numarası boş ya da %1 karakterden uzun olamaz.").arg(MaxOrderNo);
+        return QStringLiteral("Sipariş numarası boş ya da ") + Format::number(MaxOrderNo, QString())
+            + QStringLiteral(" karakterden uzun olamaz.");
     if (e.islem != QLatin1String("IPTAL") && e.islem != QLatin1String("SEVK"))
         return QStringLiteral("Sipariş bakiye işlemi İptal ya da Sevk olmalıdır.");
     if (e.aciklama.size() > MaxNote)
-        return QStringLiteral("Açıklama en fazla %1 karakter olabilir (%2 karakter yazıldı).")
-            .arg(MaxNote)
-            .arg(e.aciklama.size());
+        return QStringLiteral("Açıklama en fazla ") + Format::number(MaxNote, QString())
+            + QStringLiteral(" karakter olabilir (") + Format::number(qlonglong(e.aciklama.size()), QString())
+            + QStringLiteral(" karakter yazıldı).");
     if (e.kalanMiktar < Money())
         return QStringLiteral("Kalan miktar eksi olamaz.");
     if (e.kayitId.size() > MaxCode || !e.islemTarih.isValid())

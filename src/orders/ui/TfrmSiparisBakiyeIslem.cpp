@@ -57,9 +57,9 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Database &db, const RowSet &balan
     netTutar.visible = false;
     grdBakiyeIslem->setColumns({
         column("Tarih", "sthar_tarih", "Tarih", 80, Format::shortDatePattern),
-        column("SiparisNo", "FISNO", "Sipariş No", 100),
+        column("SiparisNo", "FISNO", "Sipariş No", 130),
         column("StokKodu", "stok_kodu", "Stok Kodu", 110),
-        column("StokAdi", "stok_Adi", "Stok Adı", 200),
+        column("StokAdi", "stok_Adi", "Stok Adı", 190),
         column("UreticiKodu", "URETICI_KODU", "Üretici Kodu", 100),
         column("Marka", "MARKA", "Marka", 80),
         durum,
@@ -167,8 +167,8 @@ bool TfrmSiparisBakiyeIslem::save()
     }
     if (written < entries.size()) {
         // Another terminal recorded the same operation for these lines first.
-        message(QStringLiteral("%1 satır için aynı işlem zaten açık olarak kayıtlı; bu satırlar yeniden yazılmadı.")
-                    .arg(entries.size() - written),
+        message(Format::number(qlonglong(entries.size() - written), QString())
+                    + QStringLiteral(" satır için aynı işlem zaten açık olarak kayıtlı; bu satırlar yeniden yazılmadı."),
                 1);
     }
     accept();
