@@ -82,6 +82,11 @@ QString beginStatement(Backend backend)
     return backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+QString lockRowsClause(Backend backend)
+{
+    return backend == Backend::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString now(Backend backend)
 {
     return backend == Backend::Sqlite ? QStringLiteral("datetime('now','localtime')")

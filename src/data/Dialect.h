@@ -31,6 +31,12 @@ QString expandMacros(const QString &script, Backend backend);
 // The current local date and time as an SQL expression.
 QString now(Backend backend);
 
+// Appended to a select that reads rows it is about to change: PostgreSQL
+// locks them until the transaction ends (a writer that got there first is
+// waited for and its rows read again); SQLite's write lock, taken when the
+// transaction began, covers them already.
+QString lockRowsClause(Backend backend);
+
 // Classifies a driver error: lost connection, time-out, constraint, a failed
 // store file (SQLite) or other.  SQLite errors are told by their (extended)
 // result code, or by their message when the driver gives no code.

@@ -1,5 +1,7 @@
 #include "orders/BasketProcedures.h"
 
+#include "orders/BalanceLog.h"
+
 #include "data/Database.h"
 #include "data/StoredTime.h"
 #include "search/CustomerPricing.h"
@@ -314,17 +316,17 @@ bool addOrderBalance(Database &db, const BasketLine &balance, const QString &sip
     Database::Transaction tx(db);
     if (db.exec(kInsert + QStringLiteral(" ON CONFLICT (cari_kodu, stok_kodu) DO NOTHING"), lineParams(line)) == 0)
         return false; // rolled back: nothing written
-    db.exec(QStringLiteral("INSERT INTO TB_SIPARISBAKIYEISLEM (cari_kod, islem_tarih, stok_kodu, siparis_no, "
-                           "kalan_miktar, islem, durum, ACIKLAMA, KAYITID, TERMINALNO) VALUES (:cari, :tarih, :stok, "
-                           ":no, :kalan, 'IPTAL', 'A', :aciklama, :kayit, :terminal)"),
-            {{QStringLiteral("cari"), line.cariKodu},
-             {QStringLiteral("tarih"), QDate::currentDate()},
-             {QStringLiteral("stok"), line.stokKodu},
-             {QStringLiteral("no"), siparisNo},
-             {QStringLiteral("kalan"), line.miktar.toVariant()},
-             {QStringLiteral("aciklama"), QStringLiteral("Sepete eklendi.")},
-             {QStringLiteral("kayit"), line.kayitId},
-             {QStringLiteral("terminal"), line.terminalNo}});
+    BalanceLogEntry cancel;
+    cancel.cariKod = line.cariKodu;
+    cancel.islemTarih = QDate::currentDate();
+    cancel.stokKodu = line.stokKodu;
+    cancel.siparisNo = siparisNo;
+    cancel.kalanMiktar = line.miktar;
+    cancel.islem = QStringLiteral("IPTAL");
+    cancel.aciklama = QStringLiteral("Sepete eklendi.");
+    cancel.kayitId = line.kayitId;
+    cancel.terminalNo = line.terminalNo;
+    BalanceLog::write(db, {cancel});
     tx.commit();
     return true;
 }

@@ -177,6 +177,41 @@ RowSet ap_MSiparisBak(Database &db, const QString &cariKods, const QDate &ilk, c
     return out;
 }
 
+RowSet ap_StokMusteriSiparis(Database &db, const QString &stokKodu, const std::optional<int> &subeKodu,
+                             const BalanceReader &reader)
+{
+    QString condition = QStringLiteral("l.STOK_KODU = :stok AND ") + kCustomerLine + QStringLiteral(" AND ")
+        + OpenOrderLines::condition();
+    QVariantMap params = {{QStringLiteral("stok"), stokKodu}};
+    if (reader.ownCustomer) {
+        condition += QStringLiteral(" AND l.STHAR_ACIKLAMA = :own");
+        params.insert(QStringLiteral("own"), *reader.ownCustomer);
+    }
+    condition += restrictedCustomerCondition(reader.customers, QStringLiteral("l.STHAR_ACIKLAMA"), params);
+    if (subeKodu) {
+        condition += QStringLiteral(" AND l.SUBE_KODU = :sube");
+        params.insert(QStringLiteral("sube"), *subeKodu);
+    }
+    const RowSet lines = db.readOnly(
+        QStringLiteral("SELECT l.STHAR_TARIH, l.FISNO, l.STOK_KODU, l.STHAR_ACIKLAMA, "
+                       "COALESCE(c.cari_isim, n.CARI_ISIM, l.STHAR_ACIKLAMA), l.STHAR_GCMIK, l.FIRMA_DOVTUT, ")
+            + OpenOrderLines::quantity()
+            + QStringLiteral(" FROM TBLSIPATRA l LEFT JOIN TB_CARISABIT c ON c.cari_kod = l.STHAR_ACIKLAMA "
+                             "LEFT JOIN TBLCASABIT n ON n.CARI_KOD = l.STHAR_ACIKLAMA WHERE ")
+            + condition + QStringLiteral(" ORDER BY l.STHAR_TARIH, l.FISNO, l.INCKEYNO"),
+        params);
+    RowSet out({QStringLiteral("STHAR_TARIH"), QStringLiteral("FISNO"), QStringLiteral("STOK_KODU"),
+                QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("STHAR_GCMIK"),
+                QStringLiteral("TESLIMMIK"), QStringLiteral("KALANMIK")});
+    out.reserve(lines.rowCount());
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        out.addRow({dateValue(lines.value(r, 0)), textValue(lines.value(r, 1)), textValue(lines.value(r, 2)),
+                    textValue(lines.value(r, 3)), textValue(lines.value(r, 4)), moneyValue(lines.value(r, 5)),
+                    moneyValue(lines.value(r, 6)), moneyValue(lines.value(r, 7))});
+    }
+    return out;
+}
+
 OrderCopyResult ap_SiparisToSepet(Database &db, qint64 sipNo, const OrderCopyCaller &caller)
 {
     OrderCopyResult result;

@@ -44,6 +44,15 @@ struct SalesmanScope
     CustomerRestrictions customers;
 };
 
+// Whose order balances a reader may see: a customer only his own; a
+// salesman the customers his restrictions admit; staff (no restriction)
+// every customer's.
+struct BalanceReader
+{
+    std::optional<QString> ownCustomer; // set for a signed-in customer
+    CustomerRestrictions customers;
+};
+
 namespace Procedures {
 
 // The customer's order requests, newest first: "H" those still waiting
@@ -64,6 +73,12 @@ RowSet ap_SiparisDetay(Database &db, const QString &cariKod, const QString &onay
 // STHAR_GCMIK, TESLIMMIK, KALANMIK, NETTUTAR.  A balance that already went
 // back into the basket (an open cancellation record) is left out.
 RowSet ap_MSiparisBak(Database &db, const QString &cariKods, const QDate &ilk, const QDate &son);
+
+// The open customer-order lines of one product that the reader may see, of
+// one branch or of all, oldest first: STHAR_TARIH, FISNO, STOK_KODU,
+// CARI_KOD, CARI_ISIM, STHAR_GCMIK, TESLIMMIK, KALANMIK.
+RowSet ap_StokMusteriSiparis(Database &db, const QString &stokKodu, const std::optional<int> &subeKodu,
+                             const BalanceReader &reader);
 
 // Copies every line of the caller's customer's order request `sipNo` into
 // that customer's basket, in one transaction: a product already in the

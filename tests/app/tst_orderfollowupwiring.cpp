@@ -204,12 +204,16 @@ void TestOrderFollowUpWiring::balancesTab()
     balances->basketAction()->trigger();
     QCOMPARE(w.balances, QStringList{QStringLiteral("ŞK-777/") + ErpOrder + QStringLiteral("/6.0000")});
 
-    // "Sipariş İşlemleri" reaches the one hook of the balance windows.
-    QList<OrderFollowUpWiring::BalanceWindow> opened;
-    w.wiring->setBalanceWindowHandler(
-        [&opened](OrderFollowUpWiring::BalanceWindow window, const QString &) { opened << window; });
+    // "Sipariş İşlemleri" opens the balance operations on the loaded rows;
+    // "İptal" leaves the log as it was.
+    int rowsShown = -1;
+    whenModalNamed(QStringLiteral("TfrmSiparisBakiyeIslem"), [&rowsShown](QWidget *dialog) {
+        rowsShown = dialog->findChild<DataGrid *>(QStringLiteral("grdBakiyeIslem"))->rowSet().rowCount();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnIptal")), Qt::LeftButton);
+    });
     QTest::mouseClick(balances->operationsButton(), Qt::LeftButton);
-    QCOMPARE(opened, QList<OrderFollowUpWiring::BalanceWindow>{OrderFollowUpWiring::BalanceWindow::Operations});
+    QCOMPARE(rowsShown, 2);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARISBAKIYEISLEM")).toInt(), 1);
 
     // No balance in the range: no operations.
     balances->setDates(QDate(2025, 1, 1), QDate(2025, 1, 2));

@@ -11,6 +11,10 @@
 
 using namespace OrderFollowUpFixture;
 
+Q_DECLARE_METATYPE(CustomerRestrictions)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<int>)
+
 namespace {
 
 QStringList texts(const RowSet &rows, const QString &column)
@@ -64,6 +68,8 @@ private slots:
     void salesmanBalances();
     void salesmanDeliveryNotes_data();
     void salesmanDeliveryNotes();
+    void stockBalancesFollowTheReader_data();
+    void stockBalancesFollowTheReader();
 };
 
 void TestOrderFollowUp::ordersByState_data()
@@ -377,6 +383,78 @@ void TestOrderFollowUp::salesmanDeliveryNotes()
     QCOMPARE(rows.value(r, QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("SVK-1"));
     QCOMPARE(Money::orZero(rows.value(r, QStringLiteral("FATKALEM_ADEDI"))), money("1"));
     QCOMPARE(Money::orZero(rows.value(r, QStringLiteral("GENELTOPLAM"))), money("336"));
+}
+
+void TestOrderFollowUp::stockBalancesFollowTheReader_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<std::optional<QString>>("ownCustomer");
+    QTest::addColumn<CustomerRestrictions>("customers");
+    QTest::addColumn<std::optional<int>>("branch");
+    QTest::addColumn<QStringList>("lines"); // FISNO/CARI_KOD/KALANMIK
+    const CustomerRestrictions none;
+    const CustomerRestrictions p01 = {{QStringLiteral("PLASIYER"), QStringLiteral("P01")}};
+    const CustomerRestrictions p02 = {{QStringLiteral("PLASIYER"), QStringLiteral("P02")}};
+    const std::optional<QString> staff;
+    const std::optional<int> branch0 = 0;
+    for (const char *b : {"sqlite", "postgres"}) {
+        const QString backend = QString::fromLatin1(b);
+        // Oldest first; the delivered, 'P' and supplier lines never show.
+        QTest::addRow("staff, %s", b) << backend << QStringLiteral("ŞK-777") << staff << none << branch0
+                                      << QStringList{"S8/120.01.002/2.0000", ErpOrder + "/120.01.001/6.0000"};
+        QTest::addRow("salesman P01, %s", b) << backend << QStringLiteral("ŞK-777") << staff << p01 << branch0
+                                             << QStringList{ErpOrder + "/120.01.001/6.0000"};
+        QTest::addRow("salesman P02, %s", b) << backend << QStringLiteral("ŞK-777") << staff << p02 << branch0
+                                             << QStringList{"S8/120.01.002/2.0000"};
+        QTest::addRow("customer, %s", b) << backend << QStringLiteral("ŞK-777") << std::optional<QString>(OtherCustomer)
+                                         << none << branch0 << QStringList{"S8/120.01.002/2.0000"};
+        QTest::addRow("code with quotes, %s", b) << backend << QStringLiteral("ŞK-777' OR '1'='1") << staff << none
+                                                 << branch0 << QStringList{};
+        QTest::addRow("delivered and 'P' lines, %s", b) << backend << QStringLiteral("OC1234") << staff << none
+                                                        << branch0 << QStringList{};
+        QTest::addRow("branch 1, %s", b) << backend << QStringLiteral("MAL-1") << staff << none
+                                         << std::optional<int>(1) << QStringList{"S6/120.01.002/5.0000"};
+        QTest::addRow("branch 0 of a branch-1 line, %s", b) << backend << QStringLiteral("MAL-1") << staff << none
+                                                            << branch0 << QStringList{};
+    }
+}
+
+// "Müşteri Sipariş Bakiyeleri": the open customer orders of a product, only of
+// the customers the reader may see.
+void TestOrderFollowUp::stockBalancesFollowTheReader()
+{
+    DERNOVA_STORE(store);
+    QFETCH(QString, product);
+    QFETCH(std::optional<QString>, ownCustomer);
+    QFETCH(CustomerRestrictions, customers);
+    QFETCH(std::optional<int>, branch);
+    QFETCH(QStringList, lines);
+    Database &db = store.db();
+    OrderFollowUpFixture::fill(db);
+    db.exec(QStringLiteral("INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_ACIKLAMA, STHAR_TARIH, "
+                           "STHAR_GCMIK, FIRMA_DOVTUT, STHAR_GCKOD, SUBE_KODU, STHAR_NF) "
+                           "VALUES ('ŞK-777', 'S8', '6', '120.01.002', :t, 3, 1, 'C', 0, '70.00')"),
+            {{QStringLiteral("t"), QDate(2025, 1, 5)}});
+    BalanceReader reader;
+    reader.ownCustomer = ownCustomer;
+    reader.customers = customers;
+    const RowSet rows = Procedures::ap_StokMusteriSiparis(db, product, branch, reader);
+    QCOMPARE(rows.columns(), (QStringList{"STHAR_TARIH", "FISNO", "STOK_KODU", "CARI_KOD", "CARI_ISIM", "STHAR_GCMIK",
+                                          "TESLIMMIK", "KALANMIK"}));
+    QStringList got;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        got << rows.value(r, QStringLiteral("FISNO")).toString() + u'/' + rows.value(r, QStringLiteral("CARI_KOD")).toString()
+                + u'/' + Money::orZero(rows.value(r, QStringLiteral("KALANMIK"))).toString();
+    }
+    QCOMPARE(got, lines);
+    const int other = rowOf(rows, QStringLiteral("FISNO"), QStringLiteral("S8"));
+    if (other >= 0) {
+        QCOMPARE(rows.value(other, QStringLiteral("CARI_ISIM")).toString(), QStringLiteral("KADIKÖY OTO"));
+        QCOMPARE(rows.value(other, QStringLiteral("STHAR_TARIH")).toDate(), QDate(2025, 1, 5));
+        QCOMPARE(Money::orZero(rows.value(other, QStringLiteral("STHAR_GCMIK"))), money("3"));
+        QCOMPARE(Money::orZero(rows.value(other, QStringLiteral("TESLIMMIK"))), money("1"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOrderFollowUp)

@@ -12,6 +12,8 @@
 #include "orders/ui/BasketOrderSend.h"
 #include "orders/ui/BasketPage.h"
 #include "orders/ui/OrderEntry.h"
+#include "orders/ui/TfrmSepetCariDegistirme.h"
+#include "common/ui/TfrmUyari.h"
 #include "productinfo/ui/TfrmResim.h"
 #include "search/TStokBilgi.h"
 #include "search/ui/SearchPage.h"
@@ -72,6 +74,7 @@ void BasketWiring::install(SearchPage *searchPage)
         if (m_orderSend)
             m_orderSend->run();
     };
+    h.moveToCustomer = [this](const QList<qint64> &keys) { moveToCustomer(keys); };
     m_page = new BasketPage(m_db, h);
     m_page->setWindowTitle(QStringLiteral("Sepet"));
     m_page->setUserKind(m_user.KullaniciTipi, m_user.isSalesman());
@@ -236,6 +239,36 @@ OrderLineSetup BasketWiring::orderLineSetup() const
     s.writer.terminalNo = m_user.TerninalNo;
     s.writer.kayitId = m_user.isSalesman() ? m_user.PlasiyerKodu : m_user.CariKodu;
     return s;
+}
+
+// "Seçili Ürünleri Farklı Cariye aktar": the ticked rows of the view go to
+// the customer chosen in TfrmSepetCariDegistirme; the page reads the basket
+// again afterwards.
+void BasketWiring::moveToCustomer(const QList<qint64> &keys)
+{
+    if (!m_user.isSalesman() || m_user.CariKodu.isEmpty() || !m_page)
+        return;
+    if (keys.isEmpty()) {
+        MesajGoster(QStringLiteral("Farklı cariye aktarılacak seçili ürün yok."), 1);
+        return;
+    }
+    BasketMoveCaller caller;
+    caller.view.cariKodu = m_user.CariKodu;
+    caller.view.plasiyermi = m_user.Plasiyermi;
+    caller.view.plasiyerKodu = m_user.PlasiyerKodu;
+    caller.view.terminalNo = m_user.TerninalNo;
+    caller.view.tumu = m_page->tumu();
+    caller.kullaniciKodu = m_user.KullaniciKodu;
+    caller.customers = m_user.PlasiyerCariKisit;
+    TfrmSepetCariDegistirme::Hooks h;
+    h.chooseCustomer = [this] {
+        RehberKisit kisit;
+        kisit.customers = m_user.PlasiyerCariKisit;
+        QWidget *modal = QApplication::activeModalWidget();
+        return RehberCreate(m_db, TRehberListType::rbCari, kisit, modal ? modal : static_cast<QWidget *>(&m_window));
+    };
+    TfrmSepetCariDegistirme dialog(m_db, caller, m_user.Cariisim, keys, h, &m_window);
+    dialog.exec();
 }
 
 // The picture window for a product of the order-line dialog or the basket:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -22,8 +23,9 @@ struct OrderLineSetup;
 // Brings the basket to the main window: the page tabSepet with the quick
 // customer panel, the order-line entry SiparisEkle behind the search grid's
 // Enter and double-click, the actions actSepet (Ctrl+S), ackSepetSecim
-// (Ctrl+M), ackTumSepetSecim (Ctrl+N) and ackMusteriSepetSecim (Ctrl+B), and
-// the product-information object the entry shares.
+// (Ctrl+M), ackTumSepetSecim (Ctrl+N) and ackMusteriSepetSecim (Ctrl+B), the
+// move of ticked rows to another customer, and the product-information object
+// the entry shares.
 class BasketWiring : public QObject
 {
     Q_OBJECT
@@ -86,6 +88,7 @@ private:
     void openPayment(const QUrl &address, bool external);
     void chooseOpenBasket(int kind);
     void showPictures(const QString &stokKodu, const QString &stokAdi);
+    void moveToCustomer(const QList<qint64> &keys);
 
     TfrmListeMain &m_window;
     Database &m_db;

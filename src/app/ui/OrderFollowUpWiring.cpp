@@ -2,12 +2,15 @@
 
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
-#include "config/ui/ApplySettingsEffects.h"
+#include "common/ui/DataGrid.h"
 #include "orders/OrderFollowUp.h"
 #include "orders/ui/OrderBalancesTab.h"
 #include "orders/ui/OrderFollowUpPage.h"
 #include "orders/ui/SalesmanDeliveryNotesPage.h"
 #include "orders/ui/SalesmanOrderBalancesPage.h"
+#include "orders/ui/TfrmMusteriSiparis.h"
+#include "orders/ui/TfrmMusteriSiparisCari.h"
+#include "orders/ui/TfrmSiparisBakiyeIslem.h"
 #include "search/ui/SearchPage.h"
 #include "session/TProgramUser.h"
 
@@ -89,7 +92,6 @@ void OrderFollowUpWiring::install(SearchPage *searchPage, QTabWidget *salesmanTa
     }
 
     m_searchPage = searchPage;
-    showBalanceWindowEntries();
 
     if (salesmanTabs) {
         const auto salesman = [this] {
@@ -142,51 +144,53 @@ bool OrderFollowUpWiring::showBalancesWhenAny()
     return true;
 }
 
-void OrderFollowUpWiring::setBalanceWindowHandler(BalanceWindowHandler handler)
-{
-    m_balanceWindows = std::move(handler);
-    showBalanceWindowEntries();
-}
-
-// "Sipariş İşlemleri" and the search grid's two balance entries open the
-// balance windows: without them the entries stay hidden, whatever the
-// settings say.
-QList<QObject *> OrderFollowUpWiring::balanceWindowEntries() const
-{
-    QList<QObject *> entries;
-    if (m_page)
-        entries << m_page->balances()->operationsButton();
-    if (m_searchPage) {
-        entries << m_searchPage->menuAction(SearchPage::RowAction::StockOrderBalances)
-                << m_searchPage->menuAction(SearchPage::RowAction::CustomerOrderBalances);
-    }
-    entries.removeAll(nullptr);
-    return entries;
-}
-
-void OrderFollowUpWiring::showBalanceWindowEntries()
-{
-    for (QObject *entry : balanceWindowEntries())
-        setFeatureMissing(entry, !m_balanceWindows);
-}
-
-QStringList OrderFollowUpWiring::unsetHooks() const
-{
-    if (m_balanceWindows)
-        return {};
-    for (QObject *entry : balanceWindowEntries()) {
-        const auto *action = qobject_cast<QAction *>(entry);
-        const auto *widget = qobject_cast<QWidget *>(entry);
-        if ((action && action->isVisible()) || (widget && !widget->isHidden()))
-            return {QStringLiteral("balanceWindows")};
-    }
-    return {};
-}
-
 void OrderFollowUpWiring::openBalanceWindow(BalanceWindow window, const QString &stokKodu)
 {
     if (!appState().SignedIn)
         return;
-    if (m_balanceWindows)
-        m_balanceWindows(window, stokKodu);
+    switch (window) {
+    case BalanceWindow::Operations:
+        openOperations();
+        return;
+    case BalanceWindow::StockBalances: {
+        if (stokKodu.isEmpty())
+            return;
+        // A customer sees his own orders only; a salesman those of the
+        // customers he may serve; staff every customer's.
+        BalanceReader reader;
+        if (!m_user.isSalesman())
+            reader.ownCustomer = m_user.CariKodu;
+        reader.customers = m_user.PlasiyerCariKisit;
+        TfrmMusteriSiparis dialog(m_db, stokKodu, reader, &m_window);
+        dialog.exec();
+        return;
+    }
+    case BalanceWindow::CustomerBalances: {
+        if (m_user.CariKodu.isEmpty())
+            return;
+        TfrmMusteriSiparisCari dialog(m_db, m_user.CariKodu, &m_window);
+        dialog.exec();
+        return;
+    }
+    }
+}
+
+// "Sipariş İşlemleri": the balances loaded on the order tab; the tab reads
+// them again afterwards (a cancelled balance leaves the list).
+void OrderFollowUpWiring::openOperations()
+{
+    if (!m_page || m_user.CariKodu.isEmpty())
+        return;
+    OrderBalancesTab *balances = m_page->balances();
+    const RowSet rows = balances->grid()->rowSet();
+    if (rows.isEmpty())
+        return;
+    BalanceOperations::Recorder recorder;
+    recorder.cariKodu = m_user.CariKodu;
+    recorder.kayitId = m_user.isSalesman() ? m_user.PlasiyerKodu : m_user.CariKodu;
+    recorder.terminalNo = m_user.TerninalNo;
+    TfrmSiparisBakiyeIslem dialog(m_db, rows, balances->grid()->isColumnVisible(QStringLiteral("grdSiparisBakiyeSTOK_BAKIYE")),
+                                  recorder, {}, &m_window);
+    if (dialog.exec() == QDialog::Accepted)
+        balances->refresh();
 }

@@ -27,14 +27,12 @@ class OrderFollowUpWiring : public QObject
 {
     Q_OBJECT
 public:
-    // The windows of order locks and balance maintenance that the order
-    // tab and the search grid open.
+    // The balance windows that the order tab and the search grid open.
     enum class BalanceWindow {
-        Operations,       // "Sipariş İşlemleri" of the order balances
-        StockBalances,    // "Stok Bazında Sipariş Bakiyelerini Göster" (the product)
-        CustomerBalances, // "Cari Bazında Sipariş Bakiyelerini Göster"
+        Operations,       // "Sipariş İşlemleri" of the order balances: TfrmSiparisBakiyeIslem
+        StockBalances,    // "Stok Bazında Sipariş Bakiyelerini Göster" (the product): TfrmMusteriSiparis
+        CustomerBalances, // "Cari Bazında Sipariş Bakiyelerini Göster": TfrmMusteriSiparisCari
     };
-    using BalanceWindowHandler = std::function<void(BalanceWindow window, const QString &stokKodu)>;
 
     struct Hooks
     {
@@ -66,12 +64,9 @@ public:
     // open order balances is shown them on the order tab.  True when shown.
     bool showBalancesWhenAny();
 
-    // Where the balance windows go.  Until a handler is set the entries that
-    // open them stay hidden.
-    void setBalanceWindowHandler(BalanceWindowHandler handler);
-    // The handlers that shown entries need and that are not set:
-    // "balanceWindows".
-    Q_INVOKABLE QStringList unsetHooks() const;
+    // Opens a balance window over the main window, for the current
+    // customer (StockBalances: for the product `stokKodu`).  Nothing happens
+    // while nobody is signed in.
     void openBalanceWindow(BalanceWindow window, const QString &stokKodu = {});
 
     OrderFollowUpPage *page() const;
@@ -79,14 +74,12 @@ public:
     SalesmanDeliveryNotesPage *salesmanDeliveryNotes() const;
 
 private:
-    QList<QObject *> balanceWindowEntries() const;
-    void showBalanceWindowEntries();
+    void openOperations();
 
     TfrmListeMain &m_window;
     Database &m_db;
     TProgramUser &m_user;
     Hooks m_hooks;
-    BalanceWindowHandler m_balanceWindows;
     QPointer<OrderFollowUpPage> m_page;
     QPointer<SearchPage> m_searchPage;
     QPointer<SalesmanOrderBalancesPage> m_salesmanBalances;

@@ -14,6 +14,7 @@
 #include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/PosWiring.h"
 #include "app/ui/BackOfficeWiring.h"
+#include "app/ui/RequestWiring.h"
 #include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
 #include "app/ui/TfrmListeMain.h"
@@ -405,6 +406,10 @@ void ProgramWiring::preparePages()
                 m_basket->SiparisEkle(code, origin);
         });
         m_followUp->install(m_searchPage, m_aging->salesmanTabs(), m_orders->page()->tabs());
+    }
+    if (!m_requests) {
+        m_requests = new RequestWiring(m_window, m_data.dbSirket, m_user);
+        m_requests->install();
     }
     if (m_messaging)
         m_messaging->installPages(m_aging->salesmanTabs(), m_salesSupport);

@@ -17,6 +17,7 @@ class MessagingWiring;
 class OrderFollowUpWiring;
 class PosWiring;
 class ProductInfoWiring;
+class RequestWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
@@ -98,4 +99,5 @@ private:
     QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
     QPointer<PosWiring> m_pos;
+    QPointer<RequestWiring> m_requests;
 };
