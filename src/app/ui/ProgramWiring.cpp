@@ -4,6 +4,7 @@
 #include "aging/ui/AgingPage.h"
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
+#include "app/ui/BannerWiring.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/CatalogueWiring.h"
 #include "app/ui/ProductInfoWiring.h"
@@ -88,6 +89,8 @@ void ProgramWiring::install()
 
     m_messaging = new MessagingWiring(m_window, m_data.dbSirket, m_user);
     m_messaging->install();
+    m_banners = new BannerWiring(m_window, m_data.dbSirket, m_user);
+    m_banners->install();
 
     auto &create = m_window.createHooks();
     create.installErrorCapture = [this] { installErrorCapture(); };
@@ -431,6 +434,9 @@ void ProgramWiring::prepareSearchPage()
     hooks.muadilUygulama = [this] { return m_window.properties() && m_window.properties()->server().MuadilUygulama; };
     auto *page = new SearchPage(m_data.dbSirket, hooks);
     m_searchPage = page;
+    // The banners and the scrolling line run across the top of the page.
+    if (m_banners)
+        m_banners->attachSearchPage(page);
     m_window.addPage(QStringLiteral("tabArama"), page);
     // The settings read before the page existed (the product-information
     // panel, the menu entries of staff).

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AgingWiring;
+class BannerWiring;
 class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
@@ -95,5 +96,6 @@ private:
     QPointer<FollowUpWiring> m_followUp;
     QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
+    QPointer<BannerWiring> m_banners;
     QPointer<PosWiring> m_pos;
 };
