@@ -14,7 +14,7 @@
 // demo), waits five seconds and then measures its own processor time (user
 // and system, /proc/self/stat) over the given seconds.
 //
-//   bench_banners --idle-ini AYARLAR_INI [--seconds 60] [--customer CODE]
+//   bench_banners --idle-ini AYARLAR_INI [--seconds 60] [--customer CODE] [--grab PNG]
 //
 // Runs offscreen.
 
@@ -164,7 +164,7 @@ double processorSeconds()
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-int idle(DernovaApplication &app, const QString &ini, const QString &customer, int seconds)
+int idle(DernovaApplication &app, const QString &ini, const QString &customer, int seconds, const QString &grab)
 {
     qputenv("DERNOVA_CONFIG_DIR", QFile::encodeName(QFileInfo(ini).absolutePath()));
     TurkishFold::install();
@@ -197,6 +197,8 @@ int idle(DernovaApplication &app, const QString &ini, const QString &customer, i
     QEventLoop loop;
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
+    if (!grab.isEmpty())
+        window.grab().save(grab);
     auto *strip = window.findChild<BannerStrip *>();
     auto *marquee = window.findChild<MarqueeStatus *>();
     const double before = processorSeconds();
@@ -239,10 +241,13 @@ int main(int argc, char **argv)
                                      QStringLiteral("n"), QStringLiteral("60"));
     const QCommandLineOption customer(QStringLiteral("customer"), QStringLiteral("Customer of the idle run."),
                                       QStringLiteral("code"), QStringLiteral("120.01.001"));
-    parser.addOptions({rows, kb, idleIni, seconds, customer});
+    const QCommandLineOption grab(QStringLiteral("grab"), QStringLiteral("PNG of the main window after the warm-up."),
+                                  QStringLiteral("path"));
+    parser.addOptions({rows, kb, idleIni, seconds, customer, grab});
     parser.process(app);
     if (parser.isSet(idleIni))
-        return idle(app, parser.value(idleIni), parser.value(customer), parser.value(seconds).toInt());
+        return idle(app, parser.value(idleIni), parser.value(customer), parser.value(seconds).toInt(),
+                    parser.value(grab));
     try {
         if (!stores.open())
             return 1;

@@ -32,12 +32,11 @@ QThread *startBannerLoad(BannerPlace place, const ConnectionSettings &settings, 
         }
     });
     thread->setObjectName(QStringLiteral("banner"));
-    QObject::connect(thread, &QThread::finished, receiver, [thread, result, done = std::move(done)] {
-        thread->deleteLater();
+    QObject::connect(thread, &QThread::finished, receiver, [result, done = std::move(done)] {
         if (done)
             done(*result);
     });
-    // Without a receiver any more nobody waits for the rows.
+    // Freed once ended, also when the receiver has gone meanwhile.
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     return thread;

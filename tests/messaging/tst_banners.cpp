@@ -7,9 +7,12 @@
 #include "messaging/BannerRotation.h"
 #include "messaging/ScrollingText.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 using namespace BannerFixture;
 
@@ -78,6 +81,8 @@ private slots:
     void areaLoadsInItsOwnThread();
     void lostStoreLoadsAgainAtTheNextTick_data() { TestStore::addBackends(); }
     void lostStoreLoadsAgainAtTheNextTick();
+    void storeLostWhileLoading_data() { TestStore::addBackends(); }
+    void storeLostWhileLoading();
 };
 
 void TestBanners::validEntriesPageByPage()
@@ -518,6 +523,57 @@ void TestBanners::lostStoreLoadsAgainAtTheNextTick()
     QTRY_VERIFY_WITH_TIMEOUT(area.isLoaded(), 10000);
     QCOMPARE(area.rotation().size(), 3);
     QVERIFY(timer.isActive());
+}
+
+// The store goes away while a loader waits in it (PostgreSQL: its server
+// connection is ended; SQLite: another program holds the store locked past
+// the loader's time limit).  The load fails, the main thread never waited,
+// and the next tick loads again once the store is back.
+void TestBanners::storeLostWhileLoading()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    Migrations(db).apply();
+    addValid(db, QStringLiteral("L"), 4);
+    ConnectionSettings loaderSettings = store.settings();
+    loaderSettings.commandTimeoutMs = 3000;
+    auto holder = store.connect();
+    std::optional<Database::Transaction> lock;
+    if (db.backend() == Backend::Postgres) {
+        lock.emplace(*holder);
+        holder->executeScript(QStringLiteral("LOCK TABLE TB_BANNER IN ACCESS EXCLUSIVE MODE"));
+    } else {
+        // Another program's exclusive lock shuts every other connection out.
+        db.close();
+        holder->executeScript(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        lock.emplace(*holder);
+        holder->exec(QStringLiteral("UPDATE TB_BANNER SET SIRA = SIRA"));
+    }
+    QTimer timer;
+    timer.setInterval(20);
+    BannerArea area(BannerPlace::Left, &timer, [&] { return loaderSettings; });
+    QSignalSpy ended(&area, &BannerArea::loadEnded);
+    QElapsedTimer clock;
+    clock.start();
+    area.tick();
+    QVERIFY(area.isLoading());
+    QVERIFY(clock.elapsed() < 1000); // the tick only started the loader
+    if (db.backend() == Backend::Postgres) {
+        const QString waiting = QStringLiteral(
+            "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND application_name LIKE '%banner' "
+            "AND wait_event_type = 'Lock'");
+        QTRY_VERIFY_WITH_TIMEOUT(!db.query(waiting).isEmpty(), 5000);
+        db.query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                                "AND application_name LIKE '%banner' AND wait_event_type = 'Lock'"));
+    }
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().first().toBool(), false);
+    QVERIFY(!area.isLoaded());
+    QVERIFY(timer.isActive() || area.isLoading());
+    lock.reset();
+    holder.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(area.isLoaded(), 15000);
+    QCOMPARE(area.rotation().size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestBanners)
