@@ -95,9 +95,9 @@ void BannerArea::loadDone(const BannerLoadResult &result)
 
 void BannerArea::restartTimer()
 {
-    // A held area gets its timer back when the hold ends.  A timer without
-    // an interval (the settings gave none) only ticked once at the start; it
-    // would tick without pause.
+    // A held area gets its timer back when the hold ends.
+    if (m_mayRun && !m_mayRun())
+        return;
     if (m_holds > 0) {
         m_ranBeforeHold = true;
         return;

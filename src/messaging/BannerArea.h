@@ -37,6 +37,10 @@ public:
     // The reload limit of the settings (BANNER_TEKRAR), asked before every
     // tick so that a settings read later is followed.
     void setReloadLimitSource(std::function<int()> source) { m_limitSource = std::move(source); }
+    // Whether the timer may run again after a load (the settings may have
+    // switched the area off, or given it no interval: it then showed its
+    // first entry and rests).  Always when not set.
+    void setRunCondition(std::function<bool()> condition) { m_mayRun = std::move(condition); }
 
     // The timer's tick.
     void tick();
@@ -71,6 +75,7 @@ private:
     BannerRotation m_rotation;
     std::function<void(const QString &)> m_errorHandler;
     std::function<int()> m_limitSource;
+    std::function<bool()> m_mayRun;
     QPointer<QThread> m_loader;
     bool m_loading = false;
     int m_holds = 0;

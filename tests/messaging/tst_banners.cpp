@@ -487,6 +487,20 @@ void TestBanners::areaLoadsInItsOwnThread()
     QCOMPARE(area.rotation().currentIndex(), at);
     area.release();
     QVERIFY(timer.isActive());
+    // Switched off meanwhile (or without an interval): the next load shows
+    // its first entry and the timer rests.
+    bool on = true;
+    area.setRunCondition([&on] { return on; });
+    on = false;
+    area.setReloadLimitSource([] { return 100; });
+    while (area.rotation().counter() < 99)
+        area.tick();
+    area.tick();
+    QVERIFY(area.isLoading());
+    QVERIFY(ended.wait(10000));
+    QVERIFY(area.isLoaded());
+    QCOMPARE(area.rotation().currentIndex(), 0);
+    QVERIFY(!timer.isActive());
     QCOMPARE(area.errorPrefix(), QStringLiteral("Hata L: "));
     QCOMPARE(BannerArea(BannerPlace::Right, nullptr, {}).errorPrefix(), QStringLiteral("Hata R: "));
     QCOMPARE(BannerArea(BannerPlace::Footer, nullptr, {}).errorPrefix(), QStringLiteral("Hata : "));

@@ -102,6 +102,13 @@ void BannerWiring::install()
         auto *a = new BannerArea(place, timer, settings, this);
         a->setErrorHandler([](const QString &text) { MesajGoster(text, 1); });
         a->setReloadLimitSource([this, place] { return reloadLimit(place); });
+        // A zero BANNER_SURE shows the first entry once and rotates no further.
+        a->setRunCondition([this, place] {
+            const TProperties *p = m_window.properties();
+            if (!p || p->server().BannerSure <= 0)
+                return false;
+            return place == BannerPlace::Footer ? p->server().FooterIsActive : p->server().sideBannersActive;
+        });
         connect(a, &BannerArea::currentChanged, this, [this, place] { showCurrent(place); });
         return a;
     };
