@@ -7,31 +7,25 @@
 #include "data/Database.h"
 #include "messaging/BannerArea.h"
 #include "messaging/BannerClick.h"
-#include "messaging/BannerProcedures.h"
 #include "messaging/ui/BannerPicture.h"
 #include "messaging/ui/BannerStrip.h"
 #include "messaging/ui/FooterPanel.h"
-#include "messaging/ui/MarqueeStatus.h"
 #include "search/ui/SearchPage.h"
-#include "session/TProgramUser.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 const QString SearchPageName = QStringLiteral("tabArama");
-constexpr int ScrollingLineHeight = 30;
 } // namespace
 
-BannerWiring::BannerWiring(TfrmListeMain &window, Database &db, TProgramUser &user)
+BannerWiring::BannerWiring(TfrmListeMain &window, Database &db)
     : QObject(&window)
     , m_window(window)
     , m_db(db)
-    , m_user(user)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
 }
@@ -64,16 +58,6 @@ BannerStrip *BannerWiring::strip() const
 FooterPanel *BannerWiring::footer() const
 {
     return m_footer;
-}
-
-MarqueeStatus *BannerWiring::marquee() const
-{
-    return m_marquee;
-}
-
-QWidget *BannerWiring::scrollingLine() const
-{
-    return m_ledHaber;
 }
 
 int BannerWiring::reloadLimit(BannerPlace place) const
@@ -138,8 +122,6 @@ void BannerWiring::install()
     m_window.addAction(m_actFooter);
     connect(m_actFooter, &QAction::triggered, this, &BannerWiring::toggleFooter);
     addContextMenu(m_footer);
-
-    connect(timers.tmrYuruyenYazi, &QTimer::timeout, this, &BannerWiring::scrollingTick);
 }
 
 void BannerWiring::attachSearchPage(SearchPage *page)
@@ -158,30 +140,9 @@ void BannerWiring::attachSearchPage(SearchPage *page)
     addContextMenu(m_strip);
     page->addBand(m_strip);
 
-    m_ledHaber = new QWidget;
-    m_ledHaber->setObjectName(QStringLiteral("ledHaber"));
-    m_ledHaber->setFixedHeight(ScrollingLineHeight);
-    m_ledHaber->hide();
-    m_marquee = new MarqueeStatus(m_ledHaber);
-    auto *line = new QHBoxLayout(m_ledHaber);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(m_marquee);
-    addContextMenu(m_ledHaber);
-    page->addBand(m_ledHaber);
-
     showCurrent(BannerPlace::Left);
     showCurrent(BannerPlace::Right);
-    if (m_shown)
-        showText(*m_shown);
     updateActions();
-    // The scrolling line shows its first text at once rather than after the
-    // timer's first interval.
-    QTimer *scrolling = m_window.timers().tmrYuruyenYazi;
-    if (scrolling->isActive() && !m_shown)
-        QTimer::singleShot(0, this, [this, scrolling] {
-            if (scrolling->isActive() && !m_shown)
-                scrollingTick();
-        });
 }
 
 void BannerWiring::addContextMenu(QWidget *band)
@@ -270,36 +231,4 @@ void BannerWiring::toggleFooter()
     const TProperties *p = m_window.properties();
     if (m_footer && p && p->server().FooterIsActive)
         m_footer->setVisible(m_footer->isHidden());
-}
-
-void BannerWiring::scrollingTick()
-{
-    QTimer *timer = m_window.timers().tmrYuruyenYazi;
-    timer->stop();
-    const TProperties *p = m_window.properties();
-    m_scrolling.setRepeat(p ? p->server().YYaziTekrar : 1);
-    if (m_marquee)
-        m_marquee->setScrollDelay(ScrollingText::scrollDelayMs(p ? p->server().YaziHizi : 0));
-    try {
-        const QString plaKodu = m_user.isSalesman() ? m_user.PlasiyerKodu : QString();
-        const QString cariKod = m_user.isSalesman() ? QString() : m_user.CariKodu;
-        const auto show = m_scrolling.tick([&] { return Procedures::ap_GetYuruyenYazi(m_db, plaKodu, cariKod); });
-        if (show) {
-            showText(*show);
-            timer->setInterval(show->durationMs);
-        }
-    } catch (...) {
-        // The scrolling line keeps what it shows; the next tick tries again.
-    }
-    timer->start();
-}
-
-void BannerWiring::showText(const ScrollingText::Show &show)
-{
-    m_shown = show;
-    if (!m_marquee)
-        return;
-    m_marquee->stop();
-    m_marquee->setCaption(show.text);
-    m_marquee->start();
 }

@@ -16,6 +16,7 @@
 #include "app/ui/PosWiring.h"
 #include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
+#include "app/ui/ScrollingLineWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/NotificationSound.h"
@@ -89,8 +90,10 @@ void ProgramWiring::install()
 
     m_messaging = new MessagingWiring(m_window, m_data.dbSirket, m_user);
     m_messaging->install();
-    m_banners = new BannerWiring(m_window, m_data.dbSirket, m_user);
+    m_banners = new BannerWiring(m_window, m_data.dbSirket);
     m_banners->install();
+    m_scrollingLine = new ScrollingLineWiring(m_window, m_data.dbSirket, m_user);
+    m_scrollingLine->install();
 
     auto &create = m_window.createHooks();
     create.installErrorCapture = [this] { installErrorCapture(); };
@@ -437,6 +440,8 @@ void ProgramWiring::prepareSearchPage()
     // The banners and the scrolling line run across the top of the page.
     if (m_banners)
         m_banners->attachSearchPage(page);
+    if (m_scrollingLine)
+        m_scrollingLine->attachSearchPage(page);
     m_window.addPage(QStringLiteral("tabArama"), page);
     // The settings read before the page existed (the product-information
     // panel, the menu entries of staff).

@@ -21,6 +21,7 @@ class ProductInfoWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
+class ScrollingLineWiring;
 class OrderTransferWiring;
 class CatalogueWiring;
 class SavedProperties;
@@ -97,5 +98,6 @@ private:
     QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
     QPointer<BannerWiring> m_banners;
+    QPointer<ScrollingLineWiring> m_scrollingLine;
     QPointer<PosWiring> m_pos;
 };
