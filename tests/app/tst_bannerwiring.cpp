@@ -195,6 +195,14 @@ void TestBannerWiring::doubleClickRunsTheBannersSearch()
     QTRY_COMPARE_WITH_TIMEOUT(marquee->caption(), QStringLiteral("Yeni fiyat listemiz yayında: fren ve filtre gruplarında "
                                                                  "güncel fiyatlar sepete işlendi."),
                               5000);
+    // Each text stays for its own duration: 20 s, then the next one's 15 s.
+    QTimer *scrolling = window.timers().tmrYuruyenYazi;
+    QCOMPARE(scrolling->interval(), 20000);
+    QVERIFY(scrolling->isActive());
+    QMetaObject::invokeMethod(scrolling, "timeout", Qt::DirectConnection);
+    QCOMPARE(marquee->caption(), QStringLiteral("Ay sonuna kadar verilen fren grubu siparişlerinde kargo ücretsiz!"));
+    QCOMPARE(scrolling->interval(), 15000);
+    QVERIFY(marquee->isRunning());
 
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("edtHizliArama"));
     auto *brand = window.findChild<QComboBox *>(QStringLiteral("cmbMarka"));
