@@ -71,6 +71,7 @@ void readEffects(const ServerSettings &s, SettingsEffects &e)
 
     c << UiChange::visible(S("pnlIskonto"), s.discountPanelVisible);
 
+    c << UiChange::visible(S("pnlBanner"), s.sideBannersActive);
     e.timers << bannerTimer("tmrBannerLeft", s.sideBannersActive, s.BannerSure)
              << bannerTimer("tmrBannerRight", s.sideBannersActive, s.BannerSure);
 }

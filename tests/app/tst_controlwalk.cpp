@@ -235,8 +235,6 @@ enum class UserKind { Customer, Salesman, Staff };
 // The setting changes whose controls belong to areas that are not built yet;
 // any other change that finds no control carries a wrong name.
 const QStringList kNotBuiltYet = {
-    // the scrolling text and the footer banner
-    QStringLiteral("ledHaber"), QStringLiteral("pnlFooter"),
     // the date ranges of the salesman analyses and bonuses, the search log,
     // the collections and the order analysis
     QStringLiteral("dtSipBas"), QStringLiteral("dtSipBit"), QStringLiteral("dtPlsPrimBas"), QStringLiteral("dtPlsPrimBit"),

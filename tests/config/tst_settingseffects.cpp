@@ -134,6 +134,7 @@ void TestSettingsEffects::columnEffects_data()
     QTest::newRow("MUSTERIISIM") << "customerNameBarVisible" << "pnlMusteriAdi" << false;
     QTest::newRow("YURUYENYAZI") << "scrollingTextVisible" << "ledHaber" << false;
     QTest::newRow("ALTBANNER") << "FooterIsActive" << "pnlFooter" << false;
+    QTest::newRow("USTBANNER") << "sideBannersActive" << "pnlBanner" << false;
     QTest::newRow("FIYATSEKMESI") << "discountPanelVisible" << "pnlIskonto" << false;
     QTest::newRow("SANALPOS_ISACTIVE") << "SanalPos" << "btnSanalPos" << false;
     QTest::newRow("DOVIZ_ISVISIBLE") << "DovizVisible" << "pnlDoviz" << false;
@@ -149,11 +150,11 @@ void TestSettingsEffects::columnEffects()
         bool *flags[] = {&s.catalogueButtonVisible, &s.IsCokluSube, &s.PosExternal, &s.returnButtonVisible,
                          &s.AylikBorcGoster, &s.KampanyaSekmesi, &s.customerNameBarVisible,
                          &s.scrollingTextVisible, &s.FooterIsActive, &s.discountPanelVisible, &s.SanalPos,
-                         &s.DovizVisible};
+                         &s.DovizVisible, &s.sideBannersActive};
         const char *names[] = {"catalogueButtonVisible", "IsCokluSube", "PosExternal", "returnButtonVisible",
                                "AylikBorcGoster", "KampanyaSekmesi", "customerNameBarVisible",
                                "scrollingTextVisible", "FooterIsActive", "discountPanelVisible", "SanalPos",
-                               "DovizVisible"};
+                               "DovizVisible", "sideBannersActive"};
         bool found = false;
         for (size_t i = 0; i < std::size(names); ++i) {
             if (field == QLatin1String(names[i])) {

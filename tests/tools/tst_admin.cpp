@@ -230,6 +230,7 @@ void TestAdmin::createsStoreWithDemoData()
         {"TBLSTSABIT", 250}, {"TB_STOKSABIT", 250}, {"TBLSTOKDEPO", 1000}, {"TB_CARISABIT", 200},
         {"TBLCASABIT", 200}, {"tb_ayarlar", 1},     {"TB_SUBELER", 4},     {"TB_DOVIZTIPI", 3},
         {"TBLEVRAK", 26}, {"TB_KATALOG", 4}, {"TB_REKLAM", 4}, {"TB_PLASIYERBILDIRIM", 3},
+        {"TB_BANNER", 13}, {"TB_FOOTER", 5}, {"TB_YURUYENYAZI", 4},
     };
     for (const auto &[table, expected] : counts)
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), expected);

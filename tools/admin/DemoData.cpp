@@ -9,6 +9,7 @@
 #include "DemoSalesSupport.h"
 #include "DemoPayments.h"
 #include "DemoErp.h"
+#include "DemoBanners.h"
 #include "DemoPicture.h"
 #include "DemoRandom.h"
 #include "DemoValues.h"
@@ -106,6 +107,7 @@ const QStringList kTables = {
     QStringLiteral("TB_SIPARISBAKIYEISLEM"), QStringLiteral("TB_SEPET"),
     QStringLiteral("TB_KATALOG"),   QStringLiteral("TBLSTOKOEM"),
     QStringLiteral("TB_REKLAMDETAY"), QStringLiteral("TB_REKLAM"),   QStringLiteral("TB_PLASIYERBILDIRIM"),
+    QStringLiteral("TB_BANNER"),    QStringLiteral("TB_FOOTER"),     QStringLiteral("TB_YURUYENYAZI"),
     QStringLiteral("TBLEVRAK"),     QStringLiteral("TBLSTOKBIL"),   QStringLiteral("TBLSTOKDEPO"),   QStringLiteral("TB_STOKSABIT"),
     QStringLiteral("TBLSTSABIT"),   QStringLiteral("TBLSTKOD1"),     QStringLiteral("TBLSTGRUP"),
     QStringLiteral("TBLARACMODEL"), QStringLiteral("TBLARACMARKA"),  QStringLiteral("TBLSTMARKA"),
@@ -209,6 +211,7 @@ void DemoData::load()
         loadFollowUps();
         loadCatalogues();
         loadDemoMessages(m_db, m_options.seed, m_counts);
+        loadDemoBanners(m_db, m_options.seed, m_counts);
         loadDemoPayments(m_db, m_options.seed, m_counts);
         loadDemoErp(m_db, m_counts);
         loadHistory();
@@ -323,11 +326,11 @@ void DemoData::loadSettings()
         {"MUHASEBEONAY", u8("E")},
         {"YASLANDIRMACIKSIN", u8("H")},
         {"MUSTERIISIM", u8("E")},
-        {"YURUYENYAZI", u8("H")},
-        {"ALTBANNER", u8("H")},
+        {"YURUYENYAZI", u8("E")},
+        {"ALTBANNER", u8("E")},
         {"FIYATSEKMESI", u8("E")},
         {"SIPARIS_UYARISI", u8("E")},
-        {"USTBANNER", u8("H")},
+        {"USTBANNER", u8("E")},
         {"PROGRAMPASSIVE_MESSAGE", u8("Program bakım nedeniyle geçici olarak kullanıma kapalıdır.")},
         {"IS_COKLUSUBE", 1},
         {"SUBE_KODU", 0},

@@ -4,6 +4,7 @@
 #include "aging/ui/AgingPage.h"
 #include "aging/ui/TFrmVade.h"
 #include "app/ui/AgingWiring.h"
+#include "app/ui/BannerWiring.h"
 #include "app/ui/BasketWiring.h"
 #include "app/ui/CatalogueWiring.h"
 #include "app/ui/ProductInfoWiring.h"
@@ -17,6 +18,7 @@
 #include "app/ui/RequestWiring.h"
 #include "app/ui/OrderTransferWiring.h"
 #include "app/ui/SalesSupportWiring.h"
+#include "app/ui/ScrollingLineWiring.h"
 #include "app/ui/TfrmListeMain.h"
 #include "common/AppState.h"
 #include "common/ui/NotificationSound.h"
@@ -90,6 +92,10 @@ void ProgramWiring::install()
 
     m_messaging = new MessagingWiring(m_window, m_data.dbSirket, m_user);
     m_messaging->install();
+    m_banners = new BannerWiring(m_window, m_data.dbSirket);
+    m_banners->install();
+    m_scrollingLine = new ScrollingLineWiring(m_window, m_data.dbSirket, m_user);
+    m_scrollingLine->install();
 
     auto &create = m_window.createHooks();
     create.installErrorCapture = [this] { installErrorCapture(); };
@@ -442,6 +448,11 @@ void ProgramWiring::prepareSearchPage()
     hooks.muadilUygulama = [this] { return m_window.properties() && m_window.properties()->server().MuadilUygulama; };
     auto *page = new SearchPage(m_data.dbSirket, hooks);
     m_searchPage = page;
+    // The banners and the scrolling line run across the top of the page.
+    if (m_banners)
+        m_banners->attachSearchPage(page);
+    if (m_scrollingLine)
+        m_scrollingLine->attachSearchPage(page);
     m_window.addPage(QStringLiteral("tabArama"), page);
     // The settings read before the page existed (the product-information
     // panel, the menu entries of staff).

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AgingWiring;
+class BannerWiring;
 class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
@@ -21,6 +22,7 @@ class RequestWiring;
 class CustomerSelection;
 class DernovaApplication;
 class SalesSupportWiring;
+class ScrollingLineWiring;
 class OrderTransferWiring;
 class BackOfficeWiring;
 class CatalogueWiring;
@@ -98,6 +100,8 @@ private:
     QPointer<FollowUpWiring> m_followUp;
     QPointer<OrderFollowUpWiring> m_orders;
     QPointer<MessagingWiring> m_messaging;
+    QPointer<BannerWiring> m_banners;
+    QPointer<ScrollingLineWiring> m_scrollingLine;
     QPointer<PosWiring> m_pos;
     QPointer<RequestWiring> m_requests;
 };

@@ -434,6 +434,12 @@ QString TfrmListeMain::currentPageName() const
     return current ? current->objectName() : QString();
 }
 
+void TfrmListeMain::addBottomBand(QWidget *band)
+{
+    if (auto *box = qobject_cast<QVBoxLayout *>(centralWidget()->layout()))
+        box->addWidget(band);
+}
+
 // --- tool bar -----------------------------------------------------------------------
 
 QToolButton *TfrmListeMain::toolButton(const QString &name) const

@@ -116,6 +116,10 @@ public:
     QWidget *page(const QString &name) const;
     QString currentPageName() const;
 
+    // A band of another area across the window below the work area (the
+    // footer pictures), below the bands added before it.
+    void addBottomBand(QWidget *band);
+
     // --- tool bar ---------------------------------------------------------------
     QToolButton *toolButton(const QString &name) const;
     QAction *toolAction(const QString &name) const;

@@ -654,6 +654,28 @@ void SearchPage::showSupplierList()
     chooseSupplier(picker.chosenBrand());
 }
 
+void SearchPage::searchTextAndBrand(const QString &text, const QString &brand)
+{
+    m_edtHizliArama->setText(text);
+    m_cmbMarka->setEditText(brand);
+    actBul();
+}
+
+void SearchPage::clearTextAndBrand()
+{
+    m_edtHizliArama->clear();
+    m_cmbMarka->setCurrentIndex(-1);
+    m_cmbMarka->setEditText(QString());
+}
+
+void SearchPage::addBand(QWidget *band)
+{
+    auto *box = qobject_cast<QVBoxLayout *>(layout());
+    if (!box || !band)
+        return;
+    box->insertWidget(m_bands++, band);
+}
+
 void SearchPage::chooseSupplier(const QString &chosen)
 {
     if (!chosen.isEmpty())

@@ -108,6 +108,15 @@ public:
     // edtTamamlayici for one search and taken out again.
     void searchComplements(const QString &listText);
 
+    // A search another area asks for: the text into edtHizliArama, the brand
+    // into cmbMarka, then "Bul".  The criteria stay until clearTextAndBrand.
+    void searchTextAndBrand(const QString &text, const QString &brand);
+    // Empties edtHizliArama and cmbMarka.
+    void clearTextAndBrand();
+    // A band of another area across the top of the page, below the bands
+    // added before it (the banners and the scrolling line).
+    void addBand(QWidget *band);
+
     // A click on "Tedarikçi": the supplier picker TfrmTedarikci, then
     // chooseSupplier with what was chosen, also when the picker fails.
     void showSupplierList();
@@ -190,5 +199,6 @@ private:
     QColor m_campaign = QColor(255, 220, 240);
     int m_listRowHeight = 0;
     bool m_opening = false;
+    int m_bands = 0; // bands of other areas above the criteria
     QList<QObject *> m_enterSearches;
 };
