@@ -12,6 +12,7 @@
 #include "common/ui/TfrmUyari.h"
 #include "config/TProperties.h"
 #include "data/TDataListeModul.h"
+#include "orders/ui/ApprovalQueuePage.h"
 #include "orders/ui/BalanceOperationsPage.h"
 #include "orders/ui/ShippingListPage.h"
 #include "orders/ui/TfrmMarkaSiparisKapatma.h"
@@ -124,6 +125,8 @@ private slots:
     void closeByBrand();
     void mergeAfterATransfer_data() { TestStore::addBackends(); }
     void mergeAfterATransfer();
+    void fromTheQueueToADeliveryNote_data() { TestStore::addBackends(); }
+    void fromTheQueueToADeliveryNote();
     void onTheDemoStore();
 };
 
@@ -316,6 +319,87 @@ void TestBackOfficeWiring::mergeAfterATransfer()
              qPrintable(driver.seen.join(QLatin1Char('|'))));
     QCOMPARE(mergingCustomer, Customer);
     QCOMPARE(mergingRows, 1);
+}
+
+// The office's day with one order request through the program's windows:
+// locked from the approval queue (it cannot be opened then), unlocked,
+// opened and transferred, the merging question answered, the delivery note
+// made and printed in "Sipariş Birleştirme", and back in the queue, which no
+// longer lists the request.
+void TestBackOfficeWiring::fromTheQueueToADeliveryNote()
+{
+    DERNOVA_STORE(store);
+    Database &db = store.db();
+    fill(db, db, true);
+    TransferFixture::Order waiting;
+    waiting.codes = {QStringLiteral("AB123")};
+    const qint64 request = TransferFixture::addOrder(db, waiting);
+    setStock(db, QStringLiteral("AB123"), 3, 5);
+    Program program(store);
+    Driver driver;
+    setPrinterInstalledHook([] { return true; });
+    ApprovalQueuePage *queue = program.salesSupport->approvalQueue();
+    const auto focusRequest = [&] {
+        QVERIFY(queue->reload());
+        for (int r = 0; r < queue->rows().rowCount(); ++r) {
+            if (queue->rows().value(r, QStringLiteral("siparis_no")).toLongLong() == request)
+                queue->grid()->setCurrentRow(r);
+        }
+    };
+    const auto lockWindow = [](const QString &password) {
+        whenModalNamed(QStringLiteral("TfrmSiparisKilit"), [password](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtSifre"))->setText(password);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnTamam"))->click();
+        });
+    };
+    const auto lockState = [&] {
+        return db.scalar(QStringLiteral("SELECT kilitli FROM TB_SIPARIS WHERE siparis_no = :n"),
+                         {{QStringLiteral("n"), request}})
+            .toString();
+    };
+    auto *lockButton = queue->findChild<QPushButton *>(QStringLiteral("btnKilit"));
+
+    focusRequest();
+    lockWindow(QStringLiteral("gizli"));
+    QTest::mouseClick(lockButton, Qt::LeftButton);
+    QCOMPARE(lockState(), QStringLiteral("E"));
+    focusRequest();
+    queue->openCurrent();
+    QCOMPARE(driver.seen.last(), ApprovalQueuePage::LockedMessage);
+    lockWindow(QStringLiteral("gizli"));
+    QTest::mouseClick(lockButton, Qt::LeftButton);
+    QCOMPARE(lockState(), QStringLiteral("H"));
+
+    int mergingRows = -1;
+    whenModalNamed(QStringLiteral("TFrmSiparisDetay"), [&](QWidget *detail) {
+        whenModalNamed(QStringLiteral("TfrmSiparisBirlestirme"), [&](QWidget *modal) {
+            auto *merging = qobject_cast<TfrmSiparisBirlestirme *>(modal);
+            mergingRows = merging->grid()->rowSet().rowCount();
+            merging->grid()->selectAll();
+            merging->findChild<QPushButton *>(QStringLiteral("btnIrsaliyeOlustur"))->click();
+            merging->close();
+        });
+        detail->findChild<QPushButton *>(QStringLiteral("btnNetsiseAktar"))->click();
+    });
+    focusRequest();
+    queue->openCurrent();
+
+    QCOMPARE(mergingRows, 1);
+    QVERIFY2(driver.seen.contains(QStringLiteral("?Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")),
+             qPrintable(driver.seen.join(u'|')));
+    QCOMPARE(driver.seen.last(), QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."));
+    // The ERP order's line is delivered in full by the note, which was printed
+    // after the order itself.
+    const QString erpOrder = db.scalar(QStringLiteral("SELECT entegre_no FROM TB_SIPARIS WHERE siparis_no = :n"),
+                                       {{QStringLiteral("n"), request}})
+                                 .toString();
+    QCOMPARE(delivered(db, erpOrder, 1), Money::fromInteger(2));
+    QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM TBLFATUIRS WHERE FTIRSIP = '3'")), 1);
+    QCOMPARE(driver.previews.size(), 2);
+    // Back in the queue: the request is gone from it.
+    QVERIFY(queue->reload());
+    for (int r = 0; r < queue->rows().rowCount(); ++r)
+        QVERIFY(queue->rows().value(r, QStringLiteral("siparis_no")).toLongLong() != request);
 }
 
 // A fresh demo store has open lines for both windows, balance log rows of

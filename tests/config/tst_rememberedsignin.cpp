@@ -67,8 +67,14 @@ void TstRememberedSignIn::passRoundTrip()
     const QByteArray text = m_env->fileBytes();
     QVERIFY(text.contains("Pass="));
     QVERIFY(!text.contains(password.toUtf8()));
-    QVERIFY(!text.contains(MetinKodla(password).toUtf8()));
-    QCOMPARE(ConfigTestEnv::dec(ConfigTestEnv::raw(K::Giris, K::Pass)), password);
+    // A form of a few characters may turn up inside the random cipher text
+    // by chance; the stored value itself must never be it.
+    const QString stored = ConfigTestEnv::raw(K::Giris, K::Pass);
+    const QString encoded = MetinKodla(password);
+    QVERIFY(stored != encoded);
+    if (encoded.size() >= 8)
+        QVERIFY(!text.contains(encoded.toUtf8()));
+    QCOMPARE(ConfigTestEnv::dec(stored), password);
 }
 
 void TstRememberedSignIn::passInOldEncodingIsRead()

@@ -55,12 +55,12 @@ QString describe(const Header &h)
         .arg(h.brut.toString(), h.iskonto.toString(), h.kdv.toString(), h.genel.toString());
 }
 
-// The waiting order requests the order writer made (every line has the
-// basket row it came from).
+// The waiting, unlocked order requests the order writer made (every line has
+// the basket row it came from): those the office can change.
 QList<qint64> writtenWaitingOrders(Database &db)
 {
     const RowSet rows = db.query(QStringLiteral(
-        "SELECT h.siparis_no FROM TB_SIPARIS h WHERE h.onaylanmis = 'H' AND NOT EXISTS (SELECT 1 FROM "
+        "SELECT h.siparis_no FROM TB_SIPARIS h WHERE h.onaylanmis = 'H' AND h.kilitli = 'H' AND NOT EXISTS (SELECT 1 FROM "
         "tb_siparisdetay d WHERE d.siparis_no = h.siparis_no AND d.SEPET_INCKEYNO IS NULL) ORDER BY h.siparis_no"));
     QList<qint64> out;
     for (int r = 0; r < rows.rowCount(); ++r)
@@ -203,6 +203,8 @@ private slots:
         DERNOVA_STORE(store);
         loadDemo(store.db());
         Database &db = store.db();
+        // The demo's locked orders are opened, so that every order goes.
+        db.exec(QStringLiteral("UPDATE TB_SIPARIS SET kilitli = 'H' WHERE onaylanmis = 'H'"));
         // One edited line per order first: what the office changed is
         // confirmed as well.
         const QList<qint64> orders = writtenWaitingOrders(db);
@@ -218,8 +220,6 @@ private slots:
                 change.isk[1] = Money::fromRaw(123456); // 12.3456 %
             QVERIFY(OrderDetail::changeLine(db, no, change));
         }
-        db.exec(QStringLiteral("UPDATE TB_SIPARIS SET kilitli = 'H' WHERE onaylanmis = 'H'"));
-
         OrderTransfer::Context context;
         context.app = &db;
         context.companyStore = [&db]() -> Database & { return db; };
