@@ -11,6 +11,7 @@
 #include "app/ui/DernovaApplication.h"
 #include "app/ui/FinanceWiring.h"
 #include "app/ui/FollowUpWiring.h"
+#include "app/ui/HelpWiring.h"
 #include "app/ui/MessagingWiring.h"
 #include "app/ui/OrderFollowUpWiring.h"
 #include "app/ui/PosWiring.h"
@@ -141,6 +142,8 @@ void ProgramWiring::install()
             calculator.exec();
         });
     }
+    m_help = new HelpWiring(m_window, m_user);
+    m_help->install();
     if (QAction *change = m_window.toolAction(QStringLiteral("btnPasswordChange"))) {
         connect(change, &QAction::triggered, this, [this] {
             if (appState().SignedIn)

@@ -14,6 +14,7 @@ class BannerWiring;
 class BasketWiring;
 class FinanceWiring;
 class FollowUpWiring;
+class HelpWiring;
 class MessagingWiring;
 class OrderFollowUpWiring;
 class PosWiring;
@@ -95,6 +96,7 @@ private:
     QPointer<ProductInfoWiring> m_productInfo;
     QPointer<SalesSupportWiring> m_salesSupport;
     QPointer<OrderTransferWiring> m_transfers;
+    QPointer<HelpWiring> m_help;
     QPointer<BackOfficeWiring> m_backOffice;
     QPointer<CatalogueWiring> m_catalogues;
     QPointer<FollowUpWiring> m_followUp;

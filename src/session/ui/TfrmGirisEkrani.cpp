@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/FileVersion.h"
+#include "common/ui/HelpWindows.h"
 #include "common/ui/TfrmTransfer.h"
 #include "common/ui/TfrmUyari.h"
 #include "config/RememberedSignIn.h"
@@ -16,14 +17,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -288,13 +287,9 @@ void TfrmGirisEkrani::openPortCheck()
 
 void TfrmGirisEkrani::startRemoteSupport()
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(RemoteSupportProgram);
-    if (!QFileInfo(program).isFile()) {
-        message(QStringLiteral("Uzak destek programı bulunamadı: ") + QDir::toNativeSeparators(program), 1);
-        return;
-    }
-    if (!QProcess::startDetached(program, {}))
-        message(QStringLiteral("Uzak destek programı başlatılamadı: ") + QDir::toNativeSeparators(program), 1);
+    const QString failure = RemoteSupport::start(QCoreApplication::applicationDirPath());
+    if (!failure.isEmpty())
+        message(failure, 1);
 }
 
 void TfrmGirisEkrani::message(const QString &text, int kind)
