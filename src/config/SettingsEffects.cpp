@@ -227,11 +227,15 @@ QList<UiChange> defaultDateRanges(const QDate &today)
     const QDate yearEnd(year, 12, 31);
     QList<UiChange> c;
     c << UiChange::date(S("dtSipBas"), QDate(year - 1, 1, 1)) << UiChange::date(S("dtSipBit"), yearEnd);
+    // The order tab's balances ("Başlangıç Tarihi"/"Bitiş Tarihi") cover the
+    // orders of last year and this one, as the salesman's order analysis
+    // does: a first "Getir" on today alone would show nothing.
+    c << UiChange::date(S("dtBaslangic"), QDate(year - 1, 1, 1)) << UiChange::date(S("dtBitis"), yearEnd);
     for (const char *prefix : {"dtPlsPrim", "dtTumPlsPrim", "dtSorgu"}) {
         c << UiChange::date(S(prefix) + S("Bas"), yearStart) << UiChange::date(S(prefix) + S("Bit"), yearEnd);
     }
     for (const char *name : {"dtsPlsSanalPOSBas", "dtsPlsSanalPOSBit", "dtTahsilatBas", "dtTahsilatBit",
-                             "dtBaslangic", "dtBitis", "dtPAnalizIlk", "dtPAnalizSon"})
+                             "dtPAnalizIlk", "dtPAnalizSon"})
         c << UiChange::date(S(name), today);
     return c;
 }

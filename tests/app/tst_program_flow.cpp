@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QDateEdit>
 #include <QtTest>
 
 namespace {
@@ -177,6 +178,12 @@ void TestProgramFlow::salesmanSignsInAndChoosesACustomer()
     QCOMPARE(window.panelText(0), QStringLiteral("Kodu : ") + chosen);
     QVERIFY(window.panelText(1).startsWith(QStringLiteral("Ünvanı : ")));
     QVERIFY(window.toolAction(QStringLiteral("btnCariRehber"))->isEnabled());
+    // The order tab's balances open on last year and this one, not on today.
+    auto *from = window.findChild<QDateEdit *>(QStringLiteral("dtBaslangic"));
+    auto *to = window.findChild<QDateEdit *>(QStringLiteral("dtBitis"));
+    QVERIFY(from && to);
+    QCOMPARE(from->date(), QDate(QDate::currentDate().year() - 1, 1, 1));
+    QCOMPARE(to->date(), QDate(QDate::currentDate().year(), 12, 31));
 
     // The saved width came back once the search grid existed.
     QCOMPARE(window.properties()->CompanyBr(), kBrand);

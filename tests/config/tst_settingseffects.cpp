@@ -332,12 +332,15 @@ void TestSettingsEffects::dateRanges()
     const int y = today.year();
     QCOMPARE(dateOf("dtSipBas"), QDate(y - 1, 1, 1));
     QCOMPARE(dateOf("dtSipBit"), QDate(y, 12, 31));
+    // The order tab's balances start with last year and this one.
+    QCOMPARE(dateOf("dtBaslangic"), QDate(y - 1, 1, 1));
+    QCOMPARE(dateOf("dtBitis"), QDate(y, 12, 31));
     for (const char *prefix : {"dtPlsPrim", "dtTumPlsPrim", "dtSorgu"}) {
         QCOMPARE(dateOf((QByteArray(prefix) + "Bas").constData()), QDate(y, 1, 1));
         QCOMPARE(dateOf((QByteArray(prefix) + "Bit").constData()), QDate(y, 12, 31));
     }
     for (const char *name : {"dtsPlsSanalPOSBas", "dtsPlsSanalPOSBit", "dtTahsilatBas", "dtTahsilatBit",
-                             "dtBaslangic", "dtBitis", "dtPAnalizIlk", "dtPAnalizSon"})
+                             "dtPAnalizIlk", "dtPAnalizSon"})
         QCOMPARE(dateOf(name), today);
     QCOMPARE(dates.size(), 16);
 
