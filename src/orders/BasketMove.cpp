@@ -95,7 +95,6 @@ BasketMoveResult ap_SepetCariDegisim(Database &db, const QString &eskiCariKod, c
     if (rows.isEmpty())
         return result;
 
-    const Money most = Money::fromInteger(Basket::MaxQuantity);
     for (int r = 0; r < rows.rowCount(); ++r) {
         const qint64 key = rows.value(r, 0).toLongLong();
         const QString stok = rows.value(r, 1).toString();
@@ -106,18 +105,16 @@ BasketMoveResult ap_SepetCariDegisim(Database &db, const QString &eskiCariKod, c
         // One statement whether or not the new basket holds the product, so
         // that a row another terminal puts there meanwhile is added to, never
         // doubled.
-        db.exec(QStringLiteral(
-                    "INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, "
-                    "cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani) "
-                    "SELECT :yeni, s.stok_kodu, s.miktar, s.plasiyermi, s.plasiyer_kodu, s.terminal_no, s.cep_isk, "
-                    "s.kayit_id, s.sp_not, s.OZELFIYAT, s.sp_onay, s.kayit_zamani FROM TB_SEPET s "
-                    "WHERE s.inckeyno = :key "
-                    "ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = CASE WHEN TB_SEPET.miktar + "
-                    "excluded.miktar > :most1 THEN :most2 ELSE TB_SEPET.miktar + excluded.miktar END"),
-                {{QStringLiteral("yeni"), yeni},
-                 {QStringLiteral("key"), key},
-                 {QStringLiteral("most1"), most.toVariant()},
-                 {QStringLiteral("most2"), most.toVariant()}});
+        QVariantMap values = Basket::addedQuantityCap();
+        values.insert(QStringLiteral("yeni"), yeni);
+        values.insert(QStringLiteral("key"), key);
+        db.exec(QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                               "terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani) "
+                               "SELECT :yeni, s.stok_kodu, s.miktar, s.plasiyermi, s.plasiyer_kodu, s.terminal_no, "
+                               "s.cep_isk, s.kayit_id, s.sp_not, s.OZELFIYAT, s.sp_onay, s.kayit_zamani "
+                               "FROM TB_SEPET s WHERE s.inckeyno = :key")
+                    + Basket::AddToExistingRow,
+                values);
         db.exec(QStringLiteral("DELETE FROM TB_SEPET WHERE inckeyno = :key"), {{QStringLiteral("key"), key}});
         ++(present ? result.merged : result.moved);
     }

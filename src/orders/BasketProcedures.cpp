@@ -332,3 +332,9 @@ bool addOrderBalance(Database &db, const BasketLine &balance, const QString &sip
 }
 
 } // namespace Basket
+
+QVariantMap Basket::addedQuantityCap()
+{
+    const QVariant most = Money::fromInteger(MaxQuantity).toVariant();
+    return {{QStringLiteral("most1"), most}, {QStringLiteral("most2"), most}};
+}

@@ -131,4 +131,14 @@ QString checkLine(const BasketLine &line);
 inline constexpr int MaxNote = 35;
 inline constexpr qint64 MaxQuantity = 1000000;
 
+// The end of an INSERT INTO TB_SEPET that adds the quantity to the row the
+// customer's basket already has for the product, capped at MaxQuantity, in
+// the same statement (so a row another terminal writes meanwhile is added
+// to, never doubled).  The statement binds :most1 and :most2 to
+// addedQuantityCap().
+inline const QString AddToExistingRow = QStringLiteral(
+    " ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = CASE WHEN TB_SEPET.miktar + "
+    "excluded.miktar > :most1 THEN :most2 ELSE TB_SEPET.miktar + excluded.miktar END");
+QVariantMap addedQuantityCap();
+
 } // namespace Basket

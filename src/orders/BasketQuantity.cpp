@@ -1,7 +1,7 @@
 #include "orders/BasketQuantity.h"
 
-#include "data/Backend.h"
 #include "data/Database.h"
+#include "data/Dialect.h"
 
 namespace Basket {
 
@@ -15,10 +15,9 @@ void putQuantity(Database &db, const BasketLine &quantity)
     Database::Transaction tx(db);
     // The row stays locked until the write, so a change of its discount, note
     // or price made meanwhile on another terminal is not overwritten.
-    QString sql = QStringLiteral("SELECT cep_isk, sp_not, OZELFIYAT FROM TB_SEPET "
-                                 "WHERE stok_kodu = :stok_kodu AND cari_kodu = :cari_kodu");
-    if (db.backend() == Backend::Postgres)
-        sql += QStringLiteral(" FOR UPDATE");
+    const QString sql = QStringLiteral("SELECT cep_isk, sp_not, OZELFIYAT FROM TB_SEPET "
+                                       "WHERE stok_kodu = :stok_kodu AND cari_kodu = :cari_kodu")
+        + Dialect::lockRowsClause(db.backend());
     const RowSet existing = db.query(sql, {{QStringLiteral("stok_kodu"), line.stokKodu},
                                            {QStringLiteral("cari_kodu"), line.cariKodu}});
     if (!existing.isEmpty()) {

@@ -244,20 +244,18 @@ OrderCopyResult ap_SiparisToSepet(Database &db, qint64 sipNo, const OrderCopyCal
         line.kayitId = caller.kayitId;
         if (!Basket::checkLine(line).isEmpty())
             continue; // a line of no quantity
-        db.exec(QStringLiteral(
-                    "INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, "
-                    "kayit_id) VALUES (:cari, :stok, :miktar, :pm, :pk, :tn, :kayit) "
-                    "ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE SET miktar = CASE WHEN TB_SEPET.miktar + "
-                    "excluded.miktar > :most1 THEN :most2 ELSE TB_SEPET.miktar + excluded.miktar END"),
-                {{QStringLiteral("cari"), line.cariKodu},
-                 {QStringLiteral("stok"), line.stokKodu},
-                 {QStringLiteral("miktar"), line.miktar.toVariant()},
-                 {QStringLiteral("pm"), line.plasiyermi},
-                 {QStringLiteral("pk"), line.plasiyerKodu.isNull() ? QStringLiteral("") : line.plasiyerKodu},
-                 {QStringLiteral("tn"), line.terminalNo},
-                 {QStringLiteral("kayit"), line.kayitId},
-                 {QStringLiteral("most1"), most.toVariant()},
-                 {QStringLiteral("most2"), most.toVariant()}});
+        QVariantMap values = Basket::addedQuantityCap();
+        values.insert(QStringLiteral("cari"), line.cariKodu);
+        values.insert(QStringLiteral("stok"), line.stokKodu);
+        values.insert(QStringLiteral("miktar"), line.miktar.toVariant());
+        values.insert(QStringLiteral("pm"), line.plasiyermi);
+        values.insert(QStringLiteral("pk"), line.plasiyerKodu.isNull() ? QStringLiteral("") : line.plasiyerKodu);
+        values.insert(QStringLiteral("tn"), line.terminalNo);
+        values.insert(QStringLiteral("kayit"), line.kayitId);
+        db.exec(QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                               "terminal_no, kayit_id) VALUES (:cari, :stok, :miktar, :pm, :pk, :tn, :kayit)")
+                    + Basket::AddToExistingRow,
+                values);
         ++result.lines;
     }
     tx.commit();

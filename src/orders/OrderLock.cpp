@@ -21,20 +21,9 @@ void record(Database &db, qint64 siparisNo, const char *islem, const QString &us
              {QStringLiteral("aciklama"), reason.isEmpty() ? QVariant() : QVariant(reason)}});
 }
 
-// The lock columns of the request under its row lock; empty without one.
-RowSet lockRow(Database &db, qint64 siparisNo)
+bool waiting(const OrderState::Held &h)
 {
-    const QString lock = db.backend() == Backend::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
-    return db.query(QStringLiteral("SELECT onaylanmis, kilitli, kilit_sifre FROM TB_SIPARIS "
-                                   "WHERE siparis_no = :siparis_no")
-                        + lock,
-                    key(siparisNo));
-}
-
-bool waiting(const RowSet &row)
-{
-    const QString state = row.value(0, QStringLiteral("onaylanmis")).toString();
-    return !row.isEmpty() && (state == QLatin1String("H") || state == QLatin1String("X"));
+    return h.found && (h.onaylanmis == QLatin1String("H") || h.onaylanmis == QLatin1String("X"));
 }
 
 bool passwordMatches(const QString &password, const QString &kept)
@@ -75,8 +64,7 @@ OrderLock::Result OrderLock::lock(Database &db, qint64 siparisNo, const QString 
     if (reason.size() > MaxReason)
         return Result::ReasonTooLong;
     Database::Transaction tx(db);
-    const RowSet row = lockRow(db, siparisNo);
-    if (!waiting(row))
+    if (!waiting(OrderState::hold(db, siparisNo)))
         return Result::NotWaiting;
     QVariantMap values = key(siparisNo);
     values.insert(QStringLiteral("sifre"), PasswordDigest::stored(password));
@@ -99,12 +87,12 @@ OrderLock::Result OrderLock::unlock(Database &db, qint64 siparisNo, const QStrin
     if (password.isEmpty())
         return Result::EmptyPassword;
     Database::Transaction tx(db);
-    const RowSet row = lockRow(db, siparisNo);
-    if (row.isEmpty())
+    const OrderState::Held held = OrderState::hold(db, siparisNo);
+    if (!held.found)
         return Result::NotWaiting;
-    if (row.value(0, QStringLiteral("kilitli")).toString() == QLatin1String("H"))
+    if (held.kilitli == QLatin1String("H"))
         return Result::NotLocked;
-    const QString kept = row.value(0, QStringLiteral("kilit_sifre")).toString();
+    const QString &kept = held.kilitSifre;
     if (!passwordMatches(password, kept))
         return Result::WrongPassword;
     // Only the lock that was checked is opened: one put on again meanwhile

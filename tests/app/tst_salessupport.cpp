@@ -126,6 +126,25 @@ void addWaitingOrder(Database &db, const char *customer, const char *kilitli)
              {QStringLiteral("k"), QString::fromLatin1(kilitli)}});
 }
 
+// A staff member's main window with the sales-support page and the order
+// windows wired as the program wires them.
+struct Office
+{
+    explicit Office(TestStore &store)
+    {
+        Migrations(store.db()).apply();
+        data.connectSirket(store.settings());
+        user.KullaniciKodu = QStringLiteral("D01");
+        wiring.install();
+        transfers.install();
+    }
+    TDataListeModul data;
+    TProgramUser user;
+    TfrmListeMain window;
+    SalesSupportWiring wiring{window, data.dbSirket};
+    OrderTransferWiring transfers{window, data, user, wiring, {}};
+};
+
 } // namespace
 
 void TestSalesSupport::timerPollsTheQueue()
@@ -278,16 +297,10 @@ void TestSalesSupport::entriesFollowTheirWindows()
 void TestSalesSupport::bulkTransferAsksAndResumesThePoll()
 {
     DERNOVA_STORE(store);
-    Migrations(store.db()).apply();
-    TDataListeModul data;
-    data.connectSirket(store.settings());
-    TProgramUser user;
-    user.KullaniciKodu = QStringLiteral("D01");
-    TfrmListeMain window;
-    SalesSupportWiring wiring(window, data.dbSirket);
-    wiring.install();
-    OrderTransferWiring transfers(window, data, user, wiring, {});
-    transfers.install();
+    Office office(store);
+    TDataListeModul &data = office.data;
+    TfrmListeMain &window = office.window;
+    SalesSupportWiring &wiring = office.wiring;
     QTimer *timer = window.timers().tmrSiparisOnay;
     timer->start();
     ApprovalQueuePage *queue = wiring.approvalQueue();
@@ -331,16 +344,9 @@ void TestSalesSupport::bulkTransferAsksAndResumesThePoll()
 void TestSalesSupport::lockAndUnlockFromTheQueue()
 {
     DERNOVA_STORE(store);
-    Migrations(store.db()).apply();
-    TDataListeModul data;
-    data.connectSirket(store.settings());
-    TProgramUser user;
-    user.KullaniciKodu = QStringLiteral("D01");
-    TfrmListeMain window;
-    SalesSupportWiring wiring(window, data.dbSirket);
-    wiring.install();
-    OrderTransferWiring transfers(window, data, user, wiring, {});
-    transfers.install();
+    Office office(store);
+    TDataListeModul &data = office.data;
+    SalesSupportWiring &wiring = office.wiring;
     addWaitingOrder(data.dbSirket, "120.01.001", "H");
     ApprovalQueuePage *queue = wiring.approvalQueue();
     auto *lock = queue->findChild<QPushButton *>(QStringLiteral("btnKilit"));

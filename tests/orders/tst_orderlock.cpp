@@ -28,10 +28,19 @@ QVariantMap orderKey(qint64 no)
     return {{QStringLiteral("n"), no}};
 }
 
+// One of the request's lock and state columns.
 QString column(Database &db, qint64 no, const char *name)
 {
-    return db.scalar(QStringLiteral("SELECT %1 FROM TB_SIPARIS WHERE siparis_no = :n").arg(QLatin1String(name)),
-                     orderKey(no))
+    static const QStringList columns{QStringLiteral("kilitli"), QStringLiteral("kilit_sifre"),
+                                     QStringLiteral("kilit_aciklama"), QStringLiteral("kilit_kullanici"),
+                                     QStringLiteral("onaylanmis")};
+    const QString field = QLatin1String(name);
+    if (!columns.contains(field))
+        return QStringLiteral("(no such column)");
+    return db.query(QStringLiteral("SELECT onaylanmis, kilitli, kilit_sifre, kilit_aciklama, kilit_kullanici "
+                                   "FROM TB_SIPARIS WHERE siparis_no = :n"),
+                    orderKey(no))
+        .value(0, field)
         .toString();
 }
 
